@@ -1,0 +1,98 @@
+#include "core/Loop.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace core {
+
+namespace {
+Loop* currentLoop = nullptr;
+}
+
+Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), previous_(currentLoop) {
+  currentLoop = this;
+}
+
+Loop::~Loop() {
+  if (currentLoop == this) currentLoop = previous_;
+}
+
+Loop& Loop::current() {
+  if (!currentLoop) throw std::logic_error("no main loop exists");
+  return *currentLoop;
+}
+
+bool Loop::exists() { return currentLoop != nullptr; }
+
+HookId Loop::addHook(Phase phase, std::function<void()> hook) {
+  hooks_[static_cast<std::size_t>(phase)].push_back({++lastHook_, std::move(hook)});
+  return lastHook_;
+}
+
+void Loop::removeHook(HookId id) {
+  for (auto& list : hooks_)
+    std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void Loop::runOneFrame() {
+  for (std::size_t p = 0; p < hooks_.size(); ++p) {
+    const auto phase = static_cast<Phase>(p);
+    if (phase == Phase::Timers) {
+      scheduler_.runDueTimers(nowMillis());
+    } else if (phase == Phase::Posted) {
+      scheduler_.runPosted();
+    }
+    // A hook may add or remove hooks; walk a copy.
+    const auto list = hooks_[p];
+    for (const Hook& h : list) h.fn();
+  }
+  ++frameCount_;
+}
+
+void Loop::run(uint64_t maxFrames) {
+  using namespace std::chrono;
+  auto next = steady_clock::now();
+  const auto interval = duration_cast<steady_clock::duration>(duration<double, std::milli>(frameIntervalMs_));
+  uint64_t frames = 0;
+  while (!exitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
+    runOneFrame();
+    ++frames;
+    next += interval;
+    const auto now = steady_clock::now();
+    if (next > now) {
+      std::this_thread::sleep_until(next);
+    } else if (now - next > interval * 4) {
+      next = now;  // fell far behind: do not try to catch up in a burst
+    }
+  }
+}
+
+void Loop::advanceFrames(int n, double ms) {
+  auto* virtualClock = dynamic_cast<VirtualClock*>(clock_.get());
+  if (!virtualClock) throw std::logic_error("advanceFrames needs a VirtualClock");
+  for (int i = 0; i < n; ++i) {
+    virtualClock->advance(ms);
+    runOneFrame();
+  }
+}
+
+TimerId setTimeout(std::function<void()> fn, double delayMs) {
+  Loop& loop = Loop::current();
+  return loop.scheduler().setTimeout(std::move(fn), delayMs, loop.nowMillis());
+}
+
+void clearTimeout(TimerId id) {
+  if (Loop::exists()) Loop::current().scheduler().clear(id);
+}
+
+TimerId setInterval(std::function<void()> fn, double periodMs) {
+  Loop& loop = Loop::current();
+  return loop.scheduler().setInterval(std::move(fn), periodMs, loop.nowMillis());
+}
+
+void clearInterval(TimerId id) { clearTimeout(id); }
+
+void post(std::function<void()> fn) { Loop::current().scheduler().post(std::move(fn)); }
+
+}  // namespace core

@@ -1,0 +1,143 @@
+#include "core/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "core/Application.h"
+#include "core/Keys.h"
+
+namespace core {
+
+uint32_t keyCodeFromSdl(int k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint32_t>(k - SDLK_a + 'A');
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint32_t>(k);
+  switch (k) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return keys::Shift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return keys::Control;
+    case SDLK_LALT: case SDLK_RALT: return keys::Alt;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return keys::Enter;
+    case SDLK_SPACE: return keys::Space;
+    case SDLK_BACKSPACE: return keys::Backspace;
+    case SDLK_TAB: return keys::Tab;
+    case SDLK_LEFT: return keys::Left;
+    case SDLK_UP: return keys::Up;
+    case SDLK_RIGHT: return keys::Right;
+    case SDLK_DOWN: return keys::Down;
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return keys::Back;
+    case SDLK_F10: case SDLK_AC_HOME: return keys::Exit;
+    default: return 0x02000000u | static_cast<uint32_t>(k & 0x00FFFFFF);
+  }
+}
+
+Window::Window(const Options& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+  // Touches arrive as fingers; keep SDL from also faking mouse events from them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreenDesktop) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+  Application::instance().setIdleModeBackend([](IdleMode mode) {
+    if (mode == IdleMode::KeepAwake) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+  });
+}
+
+Window::~Window() {
+  Application::instance().setIdleModeBackend(nullptr);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Point Window::desktopSize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
+  return {static_cast<double>(mode.w), static_cast<double>(mode.h)};
+}
+
+Point Window::sizeInPixels() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  return {static_cast<double>(w), static_cast<double>(h)};
+}
+
+void Window::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void Window::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) Application::instance().notifyActivated();
+  else Application::instance().notifyDeactivated();
+}
+
+void Window::handleEvent(const SDL_Event& e) {
+  Application& app = Application::instance();
+  const Point size = sizeInPixels();
+  int logicalW = 1, logicalH = 1;
+  SDL_GetWindowSize(window_, &logicalW, &logicalH);
+  const double toPxX = logicalW > 0 ? size.x / logicalW : 1.0;
+  const double toPxY = logicalH > 0 ? size.y / logicalH : 1.0;
+
+  switch (e.type) {
+    case SDL_QUIT:
+      app.exit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setActive(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+        default: break;
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+      renderDeviceReset.dispatch();
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) app.pressKey(keyCodeFromSdl(e.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      app.releaseKey(keyCodeFromSdl(e.key.keysym.sym));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        mouseDown_ = true;
+        pointer.dispatch({PointerEvent::Kind::Down, 0, {e.button.x * toPxX, e.button.y * toPxY}});
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        pointer.dispatch({PointerEvent::Kind::Move, 0, {e.motion.x * toPxX, e.motion.y * toPxY}});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        pointer.dispatch({PointerEvent::Kind::Up, 0, {e.button.x * toPxX, e.button.y * toPxY}});
+      }
+      break;
+    case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+      const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                        : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                 : PointerEvent::Kind::Move;
+      // Finger ids are large and arbitrary; the mouse keeps 0.
+      const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0x3FFFFFFF);
+      pointer.dispatch({kind, id, {e.tfinger.x * size.x, e.tfinger.y * size.y}});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace core

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Signal.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace core {
+
+struct PointerEvent {
+  enum class Kind { Down, Move, Up };
+  Kind kind;
+  int id;            // 0 is the mouse or the first finger
+  Point devicePx;    // in window pixels
+};
+
+// The platform window on SDL2: it turns OS events into pointer events,
+// lifecycle notifications and keys of the Application, and reports a lost
+// render device. The GPU display makes its renderer on sdlWindow().
+class Window {
+ public:
+  struct Options {
+    std::string title = "Mossbank";
+    int width = 1024;
+    int height = 768;
+    bool fullscreenDesktop = false;
+  };
+
+  explicit Window(const Options& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The desktop's full-screen size in pixels (SDL must be initialised).
+  static Point desktopSize();
+
+  SDL_Window* sdlWindow() const { return window_; }
+  Point sizeInPixels() const;
+
+  Signal<const PointerEvent&> pointer;
+  Signal<> renderDeviceReset;
+
+  // Polls every pending OS event; the loop's Input phase calls it.
+  void pumpEvents();
+  void handleEvent(const SDL_Event& event);
+
+ private:
+  void setActive(bool active);
+
+  SDL_Window* window_ = nullptr;
+  bool active_ = true;
+  bool mouseDown_ = false;
+};
+
+// SDL2 keycode to the game's key code (core/Keys.h).
+uint32_t keyCodeFromSdl(int sdlKeycode);
+
+}  // namespace core
