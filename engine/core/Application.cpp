@@ -31,6 +31,9 @@ std::string Application::cpuArchitecture() const {
 KeyEvent Application::pressKey(uint32_t code) {
   KeyEvent e{code};
   keyDown.dispatch(e);
+  // A device's own handling of the back key, unless a listener prevented it:
+  // the app closes.
+  if (code == keys::Back && !e.defaultPrevented && cpuArchitecture() == "ARM") exit();
   return e;
 }
 

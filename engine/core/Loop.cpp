@@ -26,13 +26,17 @@ Loop& Loop::current() {
 bool Loop::exists() { return currentLoop != nullptr; }
 
 HookId Loop::addHook(Phase phase, std::function<void()> hook) {
-  hooks_[static_cast<std::size_t>(phase)].push_back({++lastHook_, std::move(hook)});
+  hooks_[static_cast<std::size_t>(phase)].push_back(std::make_shared<Hook>(Hook{++lastHook_, std::move(hook)}));
   return lastHook_;
 }
 
 void Loop::removeHook(HookId id) {
   for (auto& list : hooks_)
-    std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(list, [id](const std::shared_ptr<Hook>& h) {
+      if (h->id != id) return false;
+      h->alive = false;
+      return true;
+    });
 }
 
 void Loop::runOneFrame() {
@@ -43,9 +47,11 @@ void Loop::runOneFrame() {
     } else if (phase == Phase::Posted) {
       scheduler_.runPosted();
     }
-    // A hook may add or remove hooks; walk a copy.
+    // A hook may add or remove hooks; walk a copy, skipping the removed ones
+    // (their owner may be gone already).
     const auto list = hooks_[p];
-    for (const Hook& h : list) h.fn();
+    for (const auto& h : list)
+      if (h->alive) h->fn();
   }
   ++frameCount_;
 }

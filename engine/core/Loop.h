@@ -63,10 +63,11 @@ class Loop {
   struct Hook {
     HookId id;
     std::function<void()> fn;
+    bool alive = true;
   };
   std::shared_ptr<Clock> clock_;
   Scheduler scheduler_;
-  std::array<std::vector<Hook>, 7> hooks_;
+  std::array<std::vector<std::shared_ptr<Hook>>, 7> hooks_;
   HookId lastHook_ = 0;
   bool exitRequested_ = false;
   double frameIntervalMs_ = 1000.0 / 60.0;

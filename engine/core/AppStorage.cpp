@@ -1,0 +1,149 @@
+#include "core/AppStorage.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> resolve(const fs::path& base, const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+  const fs::path relative(name);
+  if (relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
+  const fs::path normal = relative.lexically_normal();
+  if (normal.empty() || !normal.has_filename() || normal == ".") return std::nullopt;
+  if (*normal.begin() == "..") return std::nullopt;
+  return base / normal;
+}
+
+std::string describe(const std::string& what, const fs::path& path, int error) {
+  return what + " " + path.string() + ": " + std::generic_category().message(error);
+}
+
+std::optional<fs::path> sdlDirectory(char* owned) {
+  if (!owned) return std::nullopt;
+  fs::path dir(owned);
+  SDL_free(owned);
+  return dir;
+}
+
+}  // namespace
+
+AppStorage::AppStorage(fs::path dataDirectory, fs::path assetsDirectory)
+    : dataDir_(std::move(dataDirectory)), assetsDir_(std::move(assetsDirectory)) {}
+
+AppStorage& AppStorage::instance() {
+  static AppStorage storage(defaultDataDirectory(), defaultAssetsDirectory());
+  return storage;
+}
+
+fs::path AppStorage::defaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+    return fs::path(xdg) / "mossbank";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/mossbank";
+  if (auto pref = sdlDirectory(SDL_GetPrefPath("Mossbank", "mossbank"))) return *pref;
+  return fs::current_path() / "mossbank-data";
+}
+
+fs::path AppStorage::defaultAssetsDirectory() {
+  if (const char* env = std::getenv("MOSSBANK_ASSETS"); env && *env) return fs::path(env);
+  std::error_code ec;
+  if (auto base = sdlDirectory(SDL_GetBasePath())) {
+    for (const char* relative : {"assets", "../assets", "../../assets"}) {
+      const fs::path candidate = (*base / relative).lexically_normal();
+      if (fs::is_directory(candidate, ec)) return candidate;
+    }
+  }
+  return fs::path(MOSSBANK_SOURCE_ASSETS_DIR);
+}
+
+std::optional<fs::path> AppStorage::pathOf(const std::string& name) const { return resolve(dataDir_, name); }
+
+std::optional<fs::path> AppStorage::assetPathOf(const std::string& name) const {
+  return resolve(assetsDir_, name);
+}
+
+bool AppStorage::exists(const std::string& name) const {
+  const auto path = pathOf(name);
+  std::error_code ec;
+  return path && fs::is_regular_file(*path, ec);
+}
+
+std::optional<std::vector<uint8_t>> AppStorage::read(const std::string& name) const {
+  const auto path = pathOf(name);
+  std::error_code ec;
+  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  const auto size = fs::file_size(*path, ec);
+  if (!ec) bytes.reserve(size);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+WriteResult AppStorage::write(const std::string& name, std::span<const uint8_t> bytes) const {
+  const auto target = pathOf(name);
+  if (!target) return {false, std::string("refused file name ").append(name)};
+  const fs::path dir = target->parent_path();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return {false, "cannot create " + dir.string() + ": " + ec.message()};
+
+  static std::atomic<uint64_t> counter{0};
+  std::string tempName = ".";
+  tempName.append(target->filename().string())
+      .append(".tmp-")
+      .append(std::to_string(::getpid()))
+      .append("-")
+      .append(std::to_string(++counter));
+  const fs::path temp = dir / tempName;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return {false, describe("cannot create", temp, errno)};
+
+  auto fail = [&](const char* what, int error) {
+    ::unlink(temp.c_str());
+    return WriteResult{false, describe(what, *target, error)};
+  };
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return fail("cannot write", error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return fail("cannot sync", error);
+  }
+  if (::close(fd) != 0) return fail("cannot close", errno);
+  if (::rename(temp.c_str(), target->c_str()) != 0) return fail("cannot replace", errno);
+
+  // Make the rename itself durable. The new content is in place either way,
+  // so a directory that cannot be synced is no failure of the write.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return {true, {}};
+}
+
+}  // namespace core

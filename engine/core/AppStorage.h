@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct WriteResult {
+  bool ok = false;
+  std::string error;  // what failed, for a log line; empty when ok
+  explicit operator bool() const { return ok; }
+};
+
+// The app's two directories: its private data directory, where it writes,
+// and the read-only assets directory of the package. File names are relative
+// to them; a name that would lead outside ("..", an absolute path) is refused.
+class AppStorage {
+ public:
+  AppStorage(std::filesystem::path dataDirectory, std::filesystem::path assetsDirectory);
+
+  // Process-wide storage in the default directories; main() may override them.
+  static AppStorage& instance();
+
+  // $XDG_DATA_HOME/mossbank, else ~/.local/share/mossbank, else the
+  // platform's per-user app directory.
+  static std::filesystem::path defaultDataDirectory();
+  // $MOSSBANK_ASSETS, else assets/ beside or above the executable, else the
+  // source tree's assets/.
+  static std::filesystem::path defaultAssetsDirectory();
+
+  const std::filesystem::path& dataDirectory() const { return dataDir_; }
+  void setDataDirectory(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+  const std::filesystem::path& assetsDirectory() const { return assetsDir_; }
+  void setAssetsDirectory(std::filesystem::path dir) { assetsDir_ = std::move(dir); }
+
+  // The path of a data file, or none when the name is refused.
+  std::optional<std::filesystem::path> pathOf(const std::string& name) const;
+  std::optional<std::filesystem::path> assetPathOf(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  std::optional<std::vector<uint8_t>> read(const std::string& name) const;
+
+  // Replaces the file atomically: the bytes go to a temporary file in the
+  // same directory, are synced, and the temporary is renamed over the name.
+  // On failure the old file, if any, is left as it was.
+  WriteResult write(const std::string& name, std::span<const uint8_t> bytes) const;
+
+ private:
+  std::filesystem::path dataDir_;
+  std::filesystem::path assetsDir_;
+};
+
+}  // namespace core
