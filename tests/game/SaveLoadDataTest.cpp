@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/utils/SaveLoadData.h"
+#include "game/utils/Versions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveLoadDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("mossbank-saveload-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    game::SaveLoadData::IS_NEW_VERSION = false;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+};
+
+TEST_F(SaveLoadDataTest, FirstStartStoresTheVersionAndTheSecondWritesNothing) {
+  {
+    core::KeyValueStore store(dir, "mossbank");
+    game::SaveLoadData data(store);
+    data.versionCheck();
+    EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
+    EXPECT_EQ(std::get<std::string>(*store.get("versionCheck")), "7.0.0.0.0");
+  }
+  game::SaveLoadData::IS_NEW_VERSION = false;
+  core::KeyValueStore store(dir, "mossbank");
+  game::SaveLoadData data(store);
+  data.versionCheck();
+  EXPECT_FALSE(game::SaveLoadData::IS_NEW_VERSION);
+}
+
+TEST_F(SaveLoadDataTest, AnotherStoredVersionCountsAsNew) {
+  core::KeyValueStore store(dir, "mossbank");
+  store.set("versionCheck", std::string("6.9"));
+  game::SaveLoadData data(store);
+  data.versionCheck();
+  EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
+  EXPECT_EQ(std::get<std::string>(*store.get("versionCheck")), game::Versions::VERSION);
+}
+
+TEST_F(SaveLoadDataTest, UnlockedLevelOnlyRises) {
+  core::KeyValueStore store(dir, "mossbank");
+  game::SaveLoadData data(store);
+  EXPECT_EQ(data.unlockedLevel(), 1u);
+  struct Step {
+    uint32_t unlock, expected;
+  };
+  for (const Step& s : {Step{2, 2}, Step{7, 7}, Step{5, 7}, Step{7, 7}, Step{51, 51}, Step{3, 51}}) {
+    data.unlockLevel(s.unlock);
+    EXPECT_EQ(data.unlockedLevel(), s.expected) << "after unlockLevel(" << s.unlock << ")";
+  }
+  EXPECT_EQ(std::get<int64_t>(*store.get("unlocked")), 51);
+}
+
+TEST_F(SaveLoadDataTest, TextureBookkeepingRoundTripsAndOutlivesTheStore) {
+  {
+    core::KeyValueStore store(dir, "mossbank");
+    game::SaveLoadData data(store);
+    EXPECT_EQ(data.getCanvases("play_view"), 0u);
+    data.associateTextures("play_view", {{"ele1", "bubble"}, {"ray"}, {"pauseBG"}});
+    data.associateTextures("main_menu", {{"ball"}});
+    data.saveProperty("mainMenuRatio", 0.3515625);
+  }
+  core::KeyValueStore store(dir, "mossbank");
+  game::SaveLoadData data(store);
+  EXPECT_EQ(data.getCanvases("play_view"), 3u);
+  EXPECT_EQ(data.getTextureCanvas("play_view", "bubble"), 1u);
+  EXPECT_EQ(data.getTextureCanvas("play_view", "ray"), 2u);
+  EXPECT_EQ(data.getTextureCanvas("play_view", "pauseBG"), 3u);
+  EXPECT_EQ(data.getTextureCanvas("play_view", "ball"), 0u);
+  EXPECT_EQ(std::get<double>(*data.getProperty("mainMenuRatio")), 0.3515625);
+
+  auto names = data.getTextiresByPrefix("play_view");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bubble", "ele1", "pauseBG", "ray"}));
+}
+
+TEST_F(SaveLoadDataTest, ARebuildKeepsNamesThatDisappeared) {
+  core::KeyValueStore store(dir, "mossbank");
+  game::SaveLoadData data(store);
+  data.associateTextures("main_menu", {{"old", "kept"}, {"other"}});
+  data.associateTextures("main_menu", {{"kept"}});
+  EXPECT_EQ(data.getCanvases("main_menu"), 1u);
+  EXPECT_EQ(data.getTextureCanvas("main_menu", "old"), 1u);
+  EXPECT_EQ(data.getTextureCanvas("main_menu", "other"), 2u);
+  EXPECT_EQ(data.getTextiresByPrefix("main_menu").size(), 3u);
+}
+
+}  // namespace
