@@ -1,0 +1,156 @@
+#include "core/Application.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Keys.h"
+#include "core/Loop.h"
+#include "core/Window.h"
+
+namespace {
+
+using core::Application;
+namespace keys = core::keys;
+
+struct App : ::testing::Test {
+  Application& app = Application::instance();
+  void SetUp() override { app.reset(); }
+  void TearDown() override { app.reset(); }
+};
+
+TEST_F(App, ArchitectureOverrideForcesEitherBranch) {
+#if defined(__arm__) || defined(__aarch64__)
+  const std::string native = "ARM";
+#else
+  const std::string native = "x86";
+#endif
+  EXPECT_EQ(app.cpuArchitecture(), native);
+  app.overrideCpuArchitecture("ARM");
+  EXPECT_EQ(app.cpuArchitecture(), "ARM");
+  app.overrideCpuArchitecture("x86");
+  EXPECT_EQ(app.cpuArchitecture(), "x86");
+  app.overrideCpuArchitecture(std::nullopt);
+  EXPECT_EQ(app.cpuArchitecture(), native);
+}
+
+TEST_F(App, BackKeyClosesTheAppOnADeviceUnlessAListenerPreventsIt) {
+  struct Case {
+    const char* arch;
+    uint32_t key;
+    bool prevent;
+    bool exits;
+  };
+  const Case cases[] = {
+      {"ARM", keys::Back, false, true},  {"ARM", keys::Back, true, false}, {"ARM", keys::Exit, false, false},
+      {"ARM", 'A', false, false},        {"x86", keys::Back, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.arch) + " key " + std::to_string(c.key) + (c.prevent ? " prevented" : ""));
+    app.reset();
+    app.overrideCpuArchitecture(c.arch);
+    std::vector<uint32_t> seen;
+    app.keyDown.add([&](core::KeyEvent& e) {
+      seen.push_back(e.code);
+      if (c.prevent) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
+    });
+    const core::KeyEvent result = app.pressKey(c.key);
+    EXPECT_EQ(seen, std::vector<uint32_t>{c.key});
+    EXPECT_EQ(result.defaultPrevented, c.prevent);
+    EXPECT_EQ(result.propagationStopped, c.prevent);
+    EXPECT_EQ(app.exitRequested(), c.exits);
+  }
+}
+
+TEST_F(App, ExitStopsTheCurrentLoopAfterThisTurn) {
+  core::Loop loop(std::make_shared<core::VirtualClock>());
+  int frames = 0;
+  loop.addHook(core::Phase::Frame, [&] {
+    if (++frames == 3) app.exit();
+  });
+  loop.run();
+  EXPECT_EQ(frames, 3);
+}
+
+TEST_F(App, IdleModeReachesThePlatform) {
+  std::vector<core::IdleMode> applied;
+  app.setIdleModeBackend([&](core::IdleMode m) { applied.push_back(m); });
+  app.setIdleMode(core::IdleMode::KeepAwake);
+  app.setIdleMode(core::IdleMode::Normal);
+  EXPECT_EQ(applied, (std::vector<core::IdleMode>{core::IdleMode::KeepAwake, core::IdleMode::Normal}));
+  EXPECT_EQ(app.idleMode(), core::IdleMode::Normal);
+}
+
+TEST_F(App, OptionalServicesAreAbsentUntilInjected) {
+  struct FakeVibration : core::VibrationService {
+    std::vector<int>* log;
+    explicit FakeVibration(std::vector<int>* l) : log(l) {}
+    bool isSupported() const override { return true; }
+    void vibrate(int ms) override { log->push_back(ms); }
+  };
+  EXPECT_EQ(app.vibration(), nullptr);
+  EXPECT_EQ(app.ratingPrompt(), nullptr);
+  std::vector<int> log;
+  app.setVibration(std::make_unique<FakeVibration>(&log));
+  app.vibration()->vibrate(400);
+  EXPECT_EQ(log, std::vector<int>{400});
+}
+
+TEST(KeyCodes, SdlKeysMapToTheGameCodes) {
+  const std::pair<int, uint32_t> cases[] = {
+      {SDLK_LSHIFT, keys::Shift}, {SDLK_RSHIFT, keys::Shift}, {SDLK_ESCAPE, keys::Back},
+      {SDLK_AC_BACK, keys::Back}, {SDLK_F10, keys::Exit},     {SDLK_a, 'A'},
+      {SDLK_z, 'Z'},              {SDLK_7, '7'},              {SDLK_SPACE, keys::Space},
+  };
+  for (const auto& [sdl, code] : cases) EXPECT_EQ(core::keyCodeFromSdl(sdl), code) << SDL_GetKeyName(sdl);
+  EXPECT_NE(core::keyCodeFromSdl(SDLK_F1), core::keyCodeFromSdl(SDLK_F2));
+}
+
+TEST_F(App, WindowTurnsOsEventsIntoLifecycleAndKeys) {
+  core::Window window(core::Window::Options{.title = "test", .width = 64, .height = 48});
+  std::vector<std::string> log;
+  app.activated.add([&] { log.push_back("activate"); });
+  app.deactivated.add([&] { log.push_back("deactivate"); });
+  app.keyDown.add([&](core::KeyEvent& e) { log.push_back("down " + std::to_string(e.code)); });
+  app.keyUp.add([&](core::KeyEvent& e) { log.push_back("up " + std::to_string(e.code)); });
+
+  auto windowEvent = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  };
+  auto keyEvent = [](Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+  };
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_Event foreground{};
+  foreground.type = SDL_APP_DIDENTERFOREGROUND;
+
+  // Focus loss and minimising together are one deactivation.
+  window.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window.handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  window.handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  window.handleEvent(background);
+  window.handleEvent(foreground);
+  window.handleEvent(keyEvent(SDL_KEYDOWN, SDLK_RSHIFT));
+  window.handleEvent(keyEvent(SDL_KEYDOWN, SDLK_RSHIFT, 1));  // auto-repeat
+  window.handleEvent(keyEvent(SDL_KEYUP, SDLK_RSHIFT));
+
+  const std::vector<std::string> expected = {"deactivate", "activate", "deactivate", "activate",
+                                             "down 16",    "up 16"};
+  EXPECT_EQ(log, expected);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "core/Loop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using core::Loop;
+using core::Phase;
+
+struct VirtualLoop : ::testing::Test {
+  std::shared_ptr<core::VirtualClock> clock = std::make_shared<core::VirtualClock>();
+  Loop loop{clock};
+};
+
+TEST_F(VirtualLoop, OneTurnRunsThePhasesInOrder) {
+  std::vector<std::string> order;
+  // Added in reverse, so only the phase decides the order.
+  loop.addHook(Phase::Present, [&] { order.push_back("present"); });
+  loop.addHook(Phase::Draw, [&] { order.push_back("draw"); });
+  loop.addHook(Phase::Frame, [&] { order.push_back("frame"); });
+  loop.addHook(Phase::Tweens, [&] { order.push_back("tweens"); });
+  loop.addHook(Phase::Posted, [&] { order.push_back("posted hook"); });
+  loop.addHook(Phase::Timers, [&] { order.push_back("timers hook"); });
+  loop.addHook(Phase::Input, [&] { order.push_back("input"); });
+  core::setTimeout([&] { order.push_back("timeout"); }, 0);
+  core::post([&] { order.push_back("completion"); });
+
+  loop.runOneFrame();
+
+  const std::vector<std::string> expected = {"input",       "timeout", "timers hook", "completion",
+                                             "posted hook", "tweens",  "frame",       "draw",
+                                             "present"};
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(VirtualLoop, HookRemovedByAnEarlierHookOfTheSamePhaseDoesNotRun) {
+  int laterRuns = 0;
+  core::HookId later = 0;
+  loop.addHook(Phase::Frame, [&] { loop.removeHook(later); });
+  later = loop.addHook(Phase::Frame, [&] { ++laterRuns; });
+  loop.runOneFrame();
+  loop.runOneFrame();
+  EXPECT_EQ(laterRuns, 0);
+}
+
+TEST_F(VirtualLoop, HookAddedDuringATurnFirstRunsOnTheNext) {
+  int added = 0;
+  bool once = false;
+  loop.addHook(Phase::Frame, [&] {
+    if (!once) {
+      once = true;
+      loop.addHook(Phase::Frame, [&] { ++added; });
+    }
+  });
+  loop.runOneFrame();
+  EXPECT_EQ(added, 0);
+  loop.runOneFrame();
+  EXPECT_EQ(added, 1);
+}
+
+TEST_F(VirtualLoop, AdvanceFramesMovesTheClockBeforeEachTurn) {
+  std::vector<double> seen;
+  loop.addHook(Phase::Frame, [&] { seen.push_back(loop.nowMillis()); });
+  loop.advanceFrames(3, 16);
+  EXPECT_EQ(seen, (std::vector<double>{16, 32, 48}));
+  EXPECT_EQ(loop.frameCount(), 3u);
+}
+
+TEST_F(VirtualLoop, RunStopsAtTheFrameLimitOrOnExit) {
+  loop.setFrameIntervalMillis(0);
+  loop.run(5);
+  EXPECT_EQ(loop.frameCount(), 5u);
+
+  loop.addHook(Phase::Frame, [&] {
+    if (loop.frameCount() == 7) loop.requestExit();
+  });
+  loop.run();
+  EXPECT_EQ(loop.frameCount(), 8u);
+}
+
+TEST_F(VirtualLoop, PostedCompletionNeverRunsInsideThePostingCall) {
+  std::vector<int> order;
+  core::post([&] {
+    order.push_back(1);
+    // Posted from a completion: waits for the following turn.
+    core::post([&] { order.push_back(3); });
+  });
+  core::post([&] { order.push_back(2); });
+  EXPECT_TRUE(order.empty());
+
+  loop.runOneFrame();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  loop.runOneFrame();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(VirtualLoop, CompletionPostedFromAnotherThreadRunsOnTheLoop) {
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id ranOn;
+  std::thread worker([&] { loop.scheduler().post([&] { ranOn = std::this_thread::get_id(); }); });
+  worker.join();
+  loop.runOneFrame();
+  EXPECT_EQ(ranOn, mainThread);
+}
+
+}  // namespace
