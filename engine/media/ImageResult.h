@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "media/Bitmap.h"
+
+namespace media {
+
+// A decoded picture, or why there is none.
+struct ImageResult {
+  BitmapPtr bitmap;   // null on failure
+  std::string error;  // what went wrong, for a log line; empty on success
+
+  explicit operator bool() const { return bitmap != nullptr; }
+
+  static ImageResult failure(std::string why) { return {nullptr, std::move(why)}; }
+};
+
+}  // namespace media

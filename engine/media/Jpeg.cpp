@@ -1,0 +1,51 @@
+#include "media/Jpeg.h"
+
+#include <turbojpeg.h>
+
+#include <bit>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace media {
+
+namespace {
+
+struct HandleDeleter {
+  void operator()(void* handle) const { tjDestroy(handle); }
+};
+using Handle = std::unique_ptr<void, HandleDeleter>;
+
+// The byte order of a native-endian 0xAARRGGBB word.
+constexpr int nativeArgbFormat = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
+
+std::string turboError(void* handle) { return std::string("jpeg: ") + tjGetErrorStr2(handle); }
+
+}  // namespace
+
+ImageResult decodeJpeg(std::span<const uint8_t> bytes) {
+  Handle handle(tjInitDecompress());
+  if (!handle) return ImageResult::failure("jpeg: cannot start the decoder");
+  if (bytes.empty()) return ImageResult::failure("jpeg: no data");
+
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(handle.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colorspace) != 0)
+    return ImageResult::failure(turboError(handle.get()));
+  if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide)
+    return ImageResult::failure("jpeg: unsupported size " + std::to_string(width) + "x" + std::to_string(height));
+  if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) return ImageResult::failure("jpeg: CMYK is not supported");
+
+  try {
+    auto bitmap = std::make_shared<Bitmap>(width, height, false, 0xFF000000u);
+    // A truncated file decodes with a warning and grey rows; the game would
+    // show a damaged picture, so treat warnings as errors too.
+    if (tjDecompress2(handle.get(), bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(bitmap->data()), width,
+                      bitmap->strideBytes(), height, nativeArgbFormat, TJFLAG_STOPONWARNING) != 0)
+      return ImageResult::failure(turboError(handle.get()));
+    return {bitmap, {}};
+  } catch (const std::bad_alloc&) {
+    return ImageResult::failure("jpeg: out of memory for " + std::to_string(width) + "x" + std::to_string(height));
+  }
+}
+
+}  // namespace media

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "media/Bitmap.h"
+#include "media/ImageLimits.h"
+#include "media/ImageResult.h"
+
+namespace media {
+
+// Bitmap to PNG bytes: RGBA, 8 bits per channel, straight alpha. Tuned for
+// speed over size (no filtering, low zlib level), since cache files are
+// written once and read often. Empty when the bitmap has no pixels (disposed
+// or zero-sized), which a PNG cannot hold.
+std::vector<uint8_t> encodePng(const Bitmap& bitmap);
+
+// PNG bytes to a premultiplied bitmap. Truncated, corrupt or non-PNG input
+// and pictures larger than maxImageSide on a side give an error.
+ImageResult decodePng(std::span<const uint8_t> bytes);
+
+}  // namespace media

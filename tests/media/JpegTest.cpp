@@ -1,0 +1,78 @@
+#include "media/Jpeg.h"
+
+#include <turbojpeg.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "media/ImageFile.h"
+
+namespace media {
+namespace {
+
+// Four flat quadrants, so lossy coding keeps each colour close.
+std::vector<uint8_t> quadrantJpeg(int width, int height) {
+  std::vector<uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+  const uint8_t colours[4][3] = {{220, 30, 30}, {30, 200, 40}, {20, 40, 210}, {240, 240, 240}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto* c = colours[(y >= height / 2) * 2 + (x >= width / 2)];
+      std::copy(c, c + 3, rgb.begin() + (static_cast<std::size_t>(y) * width + x) * 3);
+    }
+  tjhandle handle = tjInitCompress();
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  tjCompress2(handle, rgb.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 95, 0);
+  std::vector<uint8_t> out(jpeg, jpeg + size);
+  tjFree(jpeg);
+  tjDestroy(handle);
+  return out;
+}
+
+void expectNear(uint32_t argb, uint32_t want) {
+  EXPECT_EQ(argb >> 24, 0xFFu);
+  for (int shift : {0, 8, 16}) EXPECT_NEAR(double((argb >> shift) & 0xFF), double((want >> shift) & 0xFF), 6) << std::hex << argb;
+}
+
+TEST(Jpeg, DecodesToAnOpaqueBitmap) {
+  const auto bytes = quadrantJpeg(64, 48);
+  const ImageResult r = decodeImage(bytes);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.bitmap->width(), 64);
+  EXPECT_EQ(r.bitmap->height(), 48);
+  EXPECT_FALSE(r.bitmap->transparent());
+  expectNear(r.bitmap->getPixel32(8, 8), 0xDC1E1E);
+  expectNear(r.bitmap->getPixel32(56, 8), 0x1EC828);
+  expectNear(r.bitmap->getPixel32(8, 40), 0x1428D2);
+  expectNear(r.bitmap->getPixel32(56, 40), 0xF0F0F0);
+}
+
+TEST(Jpeg, BadInputIsAnErrorValue) {
+  const auto good = quadrantJpeg(64, 48);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"signature only", {0xFF, 0xD8, 0xFF}},
+      {"cut in half", {good.begin(), good.begin() + static_cast<long>(good.size() / 2)}},
+      {"garbage after the signature", {0xFF, 0xD8, 0xFF, 0x00, 0x13, 0x37, 0x00, 0x00}},
+  };
+  for (const Case& c : cases) {
+    const ImageResult r = decodeJpeg(c.bytes);
+    EXPECT_FALSE(r) << c.what;
+    EXPECT_FALSE(r.error.empty()) << c.what;
+  }
+}
+
+TEST(ImageFile, MissingAndUnknownFilesAreErrors) {
+  EXPECT_FALSE(loadImageFile("/nonexistent/picture.png"));
+  EXPECT_FALSE(loadImageFile(MOSSBANK_TEST_FIXTURES));  // a directory
+  const std::vector<uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0};
+  EXPECT_FALSE(decodeImage(gif));
+}
+
+}  // namespace
+}  // namespace media

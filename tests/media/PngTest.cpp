@@ -1,0 +1,143 @@
+#include "media/Png.h"
+
+#include <spng.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "media/ImageFile.h"
+
+namespace media {
+namespace {
+
+Bitmap noisePicture(int width, int height, bool translucent, unsigned seed) {
+  Bitmap b(width, height, true, 0);
+  std::mt19937 rng(seed);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint32_t argb = rng() & 0x00FFFFFFu;
+      argb |= (translucent ? rng() & 0xFFu : 0xFFu) << 24;
+      b.setPixel32(x, y, argb);
+    }
+  return b;
+}
+
+TEST(Png, OpaquePixelsRoundTripExactly) {
+  const Bitmap original = noisePicture(37, 21, false, 1);
+  const auto bytes = encodePng(original);
+  ASSERT_FALSE(bytes.empty());
+  const ImageResult decoded = decodePng(bytes);
+  ASSERT_TRUE(decoded) << decoded.error;
+  ASSERT_EQ(decoded.bitmap->width(), 37);
+  ASSERT_EQ(decoded.bitmap->height(), 21);
+  for (int y = 0; y < 21; ++y)
+    for (int x = 0; x < 37; ++x) ASSERT_EQ(decoded.bitmap->getPixel32(x, y), original.getPixel32(x, y)) << x << "," << y;
+}
+
+TEST(Png, TranslucentPixelsKeepTheirPremultipliedValue) {
+  Bitmap original = noisePicture(64, 64, true, 2);
+  original.setPixel32(0, 0, 0x00FFFFFF);  // transparent white
+  original.setPixel32(1, 0, 0x01FFFFFF);  // the coarsest alpha
+  const ImageResult decoded = decodePng(encodePng(original));
+  ASSERT_TRUE(decoded) << decoded.error;
+  const Bitmap& back = *decoded.bitmap;
+  EXPECT_TRUE(back.transparent());
+  for (int i = 0; i < 64 * 64; ++i) ASSERT_EQ(back.data()[i], original.data()[i]) << "pixel " << i;
+  EXPECT_EQ(back.getPixel32(0, 0), 0u);
+
+  // Against the straight colour that was set, only premultiplication rounding is lost.
+  Bitmap straight(1, 1, true, 0);
+  straight.setPixel32(0, 0, 0x40336699);
+  const uint32_t read = decodePng(encodePng(straight)).bitmap->getPixel32(0, 0);
+  EXPECT_EQ(read >> 24, 0x40u);
+  for (int shift : {0, 8, 16}) {
+    const int want = (0x40336699 >> shift) & 0xFF;
+    const int got = (read >> shift) & 0xFF;
+    EXPECT_LE(std::abs(want - got), 255 / 0x40 / 2 + 1) << "channel at bit " << shift;
+  }
+}
+
+TEST(Png, BitmapsWithoutPixelsEncodeToNothing) {
+  EXPECT_TRUE(encodePng(Bitmap(0, 5)).empty());
+  Bitmap disposed(4, 4);
+  disposed.dispose();
+  EXPECT_TRUE(encodePng(disposed).empty());
+}
+
+std::vector<uint8_t> withByteChanged(std::vector<uint8_t> bytes, std::size_t at) {
+  bytes[at] ^= 0x5A;
+  return bytes;
+}
+
+TEST(Png, BadInputIsAnErrorValue) {
+  const auto good = encodePng(noisePicture(50, 40, true, 3));
+  ASSERT_GT(good.size(), 200u);
+  std::vector<uint8_t> hugeHeader = encodePng(Bitmap(1, 1));
+  hugeHeader[16] = 0x7F;  // width's top byte: about two thousand million pixels wide
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"not a png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
+      {"signature only", {good.begin(), good.begin() + 8}},
+      {"cut inside the header", {good.begin(), good.begin() + 20}},
+      {"cut inside the pixel data", {good.begin(), good.begin() + static_cast<long>(good.size() / 2)}},
+      {"cut before the end chunk", {good.begin(), good.end() - 12}},
+      {"header byte changed", withByteChanged(good, 20)},
+      {"pixel data byte changed", withByteChanged(good, good.size() / 2)},
+      {"absurd size", hugeHeader},
+  };
+  for (const Case& c : cases) {
+    const ImageResult r = decodePng(c.bytes);
+    EXPECT_FALSE(r) << c.what;
+    EXPECT_FALSE(r.error.empty()) << c.what;
+  }
+}
+
+// spng writes interlaced files only through its own options; make one here
+// to cover the decoder's second path.
+std::vector<uint8_t> interlacedPng(const Bitmap& b) {
+  spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+  spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+  spng_ihdr ihdr{};
+  ihdr.width = static_cast<uint32_t>(b.width());
+  ihdr.height = static_cast<uint32_t>(b.height());
+  ihdr.bit_depth = 8;
+  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  ihdr.interlace_method = SPNG_INTERLACE_ADAM7;
+  spng_set_ihdr(ctx, &ihdr);
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) {
+      const uint32_t p = b.getPixel32(x, y);
+      rgba.insert(rgba.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
+    }
+  std::vector<uint8_t> out;
+  if (spng_encode_image(ctx, rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0) {
+    std::size_t size = 0;
+    int error = 0;
+    auto* png = static_cast<uint8_t*>(spng_get_png_buffer(ctx, &size, &error));
+    if (png) out.assign(png, png + size);
+    std::free(png);
+  }
+  spng_ctx_free(ctx);
+  return out;
+}
+
+TEST(Png, DecodesInterlacedFiles) {
+  const Bitmap original = noisePicture(19, 13, false, 4);
+  const auto bytes = interlacedPng(original);
+  ASSERT_FALSE(bytes.empty());
+  const ImageResult decoded = decodeImage(bytes);
+  ASSERT_TRUE(decoded) << decoded.error;
+  for (int y = 0; y < 13; ++y)
+    for (int x = 0; x < 19; ++x) ASSERT_EQ(decoded.bitmap->getPixel32(x, y), original.getPixel32(x, y));
+}
+
+}  // namespace
+}  // namespace media
