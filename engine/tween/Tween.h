@@ -23,9 +23,9 @@ struct Options {
   double duration = 0;  // seconds
   double delay = 0;     // seconds before the start
   Ease ease = Ease::Default;
-  std::function<void()> onStart;     // when the delay ends; start values are read then
-  std::function<void()> onUpdate;    // after each step
-  std::function<void()> onComplete;  // after the properties reach their targets
+  std::function<void()> onStart{};     // when the delay ends; start values are read then
+  std::function<void()> onUpdate{};    // after each step
+  std::function<void()> onComplete{};  // after the properties reach their targets
 };
 
 }  // namespace tween
