@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Options.h"
+#include "core/AppStorage.h"
 #include "core/Application.h"
 #include "core/Loop.h"
 #include "core/Window.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     std::fputs(app::usage(), stdout);
     return 0;
   }
+
+  if (options.dataDir) core::AppStorage::instance().setDataDirectory(*options.dataDir);
 
   core::Loop loop;
   core::Window::Options windowOptions;
