@@ -30,6 +30,18 @@ std::string describe(const std::string& what, const fs::path& path, int error) {
   return what + " " + path.string() + ": " + std::generic_category().message(error);
 }
 
+// Temporaries of this name left by a writer that was killed mid-write.
+void removeStaleTemporaries(const fs::path& dir, const std::string& prefix) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) == 0) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
 std::optional<fs::path> sdlDirectory(char* owned) {
   if (!owned) return std::nullopt;
   fs::path dir(owned);
@@ -83,13 +95,12 @@ std::optional<std::vector<uint8_t>> AppStorage::read(const std::string& name) co
   const auto path = pathOf(name);
   std::error_code ec;
   if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes;
   const auto size = fs::file_size(*path, ec);
-  if (!ec) bytes.reserve(size);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (static_cast<uintmax_t>(in.gcount()) != size) return std::nullopt;
   return bytes;
 }
 
@@ -102,10 +113,10 @@ WriteResult AppStorage::write(const std::string& name, std::span<const uint8_t> 
   if (ec) return {false, "cannot create " + dir.string() + ": " + ec.message()};
 
   static std::atomic<uint64_t> counter{0};
-  std::string tempName = ".";
-  tempName.append(target->filename().string())
-      .append(".tmp-")
-      .append(std::to_string(::getpid()))
+  std::string tempPrefix = ".";
+  tempPrefix.append(target->filename().string()).append(".tmp-");
+  std::string tempName = tempPrefix;
+  tempName.append(std::to_string(::getpid()))
       .append("-")
       .append(std::to_string(++counter));
   const fs::path temp = dir / tempName;
@@ -143,6 +154,7 @@ WriteResult AppStorage::write(const std::string& name, std::span<const uint8_t> 
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  removeStaleTemporaries(dir, tempPrefix);
   return {true, {}};
 }
 

@@ -11,6 +11,7 @@ namespace tween {
 
 // Runs tweens on a loop's Tweens phase, on the loop's clock. One juggler is
 // current at a time (the latest made that still exists), reached by current().
+// The loop must outlive its jugglers.
 //
 // A tween belongs to one object: `object` is its identity and `life` a weak
 // handle; getters and setters run only while `life` can be locked, and a

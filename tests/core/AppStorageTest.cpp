@@ -114,6 +114,11 @@ TEST_F(Storage, WriterKilledMidWriteLeavesTheOldFile) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
   EXPECT_EQ(storage.read("main_menu1.png"), old);
+
+  // The next write of that name clears what the killed writer left.
+  EXPECT_EQ(entriesOf(dir()).size(), 2u);
+  ASSERT_TRUE(storage.write("main_menu1.png", bytesOf("new")));
+  EXPECT_EQ(entriesOf(dir()), std::vector<std::string>{"main_menu1.png"});
 }
 
 TEST_F(Storage, FailedWriteIsReportedAndLeavesTheOldFile) {
