@@ -1,6 +1,7 @@
 #include "media/FileBytes.h"
 
 #include <fstream>
+#include <new>
 
 namespace media {
 
@@ -22,12 +23,17 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::filesystem::path& f
     return std::nullopt;
   }
   in.seekg(0, std::ios::beg);
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    error = "cannot read " + file.string();
+  try {
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+      error = "cannot read " + file.string();
+      return std::nullopt;
+    }
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    error = "too large to read: " + file.string();
     return std::nullopt;
   }
-  return bytes;
 }
 
 }  // namespace media

@@ -1,0 +1,76 @@
+#include "media/WorkerQueue.h"
+
+#include "core/Loop.h"
+
+namespace media {
+
+WorkerQueue::~WorkerQueue() { shutdown(); }
+
+WorkerQueue::Ticket WorkerQueue::submit(Task task) {
+  core::Scheduler* scheduler = &core::Loop::current().scheduler();
+  std::erase_if(live_, [](const auto& entry) { return entry.second.expired(); });
+  auto flag = std::make_shared<std::atomic<bool>>(false);
+  const Ticket ticket = ++lastTicket_;
+  live_.emplace(ticket, flag);
+
+  bool startThread = false;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({std::move(task), std::move(flag), scheduler});
+    startThread = !threadActive_;
+    threadActive_ = true;
+  }
+  if (startThread) {
+    // The previous thread, if any, has already left its loop.
+    if (thread_.joinable()) thread_.join();
+    thread_ = std::thread([this] { work(); });
+  }
+  return ticket;
+}
+
+void WorkerQueue::cancel(Ticket ticket) {
+  const auto found = live_.find(ticket);
+  if (found == live_.end()) return;
+  if (auto flag = found->second.lock()) *flag = true;
+  live_.erase(found);
+}
+
+void WorkerQueue::cancelAll() {
+  for (auto& [ticket, weak] : live_)
+    if (auto flag = weak.lock()) *flag = true;
+  live_.clear();
+}
+
+void WorkerQueue::shutdown() {
+  cancelAll();
+  {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void WorkerQueue::work() {
+  std::unique_lock lock(mutex_);
+  while (!queue_.empty()) {
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    if (!*job.cancelled) {
+      Continuation next;
+      try {
+        next = job.task(*job.cancelled);
+      } catch (...) {
+        // Tasks catch their own failures; nothing sensible is left to deliver.
+      }
+      if (next && !*job.cancelled)
+        job.scheduler->post([flag = job.cancelled, next = std::move(next)] {
+          if (!*flag) next();
+        });
+    }
+    lock.lock();
+  }
+  threadActive_ = false;
+}
+
+}  // namespace media

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/Loop.h"
+
+namespace media::testing {
+
+// Worker threads finish in real time, so tests turn the loop until done()
+// holds or a few seconds of real time have passed.
+inline bool pumpUntil(core::Loop& loop, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    loop.advanceFrames(1, 16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Turns the loop for a while, for checks that something never happens.
+inline void pumpFor(core::Loop& loop, std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    loop.advanceFrames(1, 16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace media::testing
