@@ -165,22 +165,7 @@ bool KeyValueStore::write(const std::vector<std::pair<std::string, StoreValue>>&
   // SQLite would keep a NaN as NULL, which reads back as absent: refuse it.
   for (const auto& [key, value] : entries)
     if (const auto* real = std::get_if<double>(&value); real && std::isnan(*real)) return false;
-  int error = SQLITE_OK;
-  if (writeOnce(entries, error)) return true;
-  // The file went bad under us: start over on a fresh one, as at open.
-  if (persistent_ && isDamage(error)) {
-    close();
-    movedAside_.reset();
-    moveAside();
-    if (!openFile()) openInMemory();
-    return writeOnce(entries, error);
-  }
-  return false;
-}
-
-bool KeyValueStore::writeOnce(const std::vector<std::pair<std::string, StoreValue>>& entries, int& error) {
-  if (!db_) return false;
-  if (!execute(db_, "BEGIN IMMEDIATE", &error)) return false;
+  if (!db_ || !execute(db_, "BEGIN IMMEDIATE")) return false;
   Statement upsert(db_, "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   bool ok = static_cast<bool>(upsert);
@@ -189,8 +174,7 @@ bool KeyValueStore::writeOnce(const std::vector<std::pair<std::string, StoreValu
     ok = upsert.bindText(1, key) && upsert.bindValue(2, value) && sqlite3_step(upsert.get()) == SQLITE_DONE;
     sqlite3_reset(upsert.get());
   }
-  if (ok) ok = execute(db_, "COMMIT", &error);
-  else error = sqlite3_errcode(db_);
+  if (ok) ok = execute(db_, "COMMIT");
   if (!ok) execute(db_, "ROLLBACK");
   return ok;
 }

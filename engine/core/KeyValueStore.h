@@ -18,7 +18,8 @@ using StoreValue = std::variant<std::string, int64_t, double>;
 // A named key-value store in a directory, kept in the SQLite file <name>.db.
 // Every write is committed durably before it returns, so a process killed at
 // any moment leaves the last committed value. A file that is not a readable
-// database is moved aside (<name>.db.corrupt-<n>) and an empty store is used;
+// database is moved aside when the store is opened (<name>.db.corrupt-<n>)
+// and an empty store is used;
 // when no file can be opened at all, the store lives in memory for the run.
 class KeyValueStore {
  public:
@@ -52,7 +53,6 @@ class KeyValueStore {
   void moveAside();
   bool prepareSchema();
   bool write(const std::vector<std::pair<std::string, StoreValue>>& entries);
-  bool writeOnce(const std::vector<std::pair<std::string, StoreValue>>& entries, int& error);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
