@@ -19,8 +19,8 @@ using StoreValue = std::variant<std::string, int64_t, double>;
 // Every write is committed durably before it returns, so a process killed at
 // any moment leaves the last committed value. A file that is not a readable
 // database is moved aside when the store is opened (<name>.db.corrupt-<n>)
-// and an empty store is used;
-// when no file can be opened at all, the store lives in memory for the run.
+// and an empty store is used; when no file can be opened at all, the store
+// lives in memory for the run.
 class KeyValueStore {
  public:
   KeyValueStore(const std::filesystem::path& directory, const std::string& name);
