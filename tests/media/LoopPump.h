@@ -14,7 +14,7 @@ inline bool pumpUntil(core::Loop& loop, const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    loop.advanceFrames(1, 16);
+    loop.runOneFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
@@ -24,7 +24,7 @@ inline bool pumpUntil(core::Loop& loop, const std::function<bool()>& done) {
 inline void pumpFor(core::Loop& loop, std::chrono::milliseconds span) {
   const auto end = std::chrono::steady_clock::now() + span;
   while (std::chrono::steady_clock::now() < end) {
-    loop.advanceFrames(1, 16);
+    loop.runOneFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }

@@ -1,0 +1,144 @@
+#include "media/MixerSoundBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Loop.h"
+
+namespace media {
+
+namespace {
+
+// The mixer's finished-channel callback carries no user data.
+struct CallbackTarget {
+  core::Scheduler* scheduler = nullptr;
+  std::weak_ptr<MixerSoundBackend> backend;
+  std::atomic<uint64_t>* serials = nullptr;
+  int channels = 0;
+};
+CallbackTarget target;
+bool backendOpen = false;
+
+int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::shared_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels, std::string& error) {
+  if (backendOpen) {
+    error = "the mixer is already open";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    error = std::string("mixer: ") + Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  channels = Mix_AllocateChannels(std::max(1, channels));
+  std::shared_ptr<MixerSoundBackend> backend(new MixerSoundBackend(channels, core::Loop::current().scheduler()));
+  target = {&backend->scheduler_, backend, backend->serials_.get(), channels};
+  backendOpen = true;
+  // Set under the mixer's lock, so the audio thread sees the target filled in.
+  Mix_ChannelFinished(&MixerSoundBackend::channelFinished);
+  return backend;
+}
+
+MixerSoundBackend::MixerSoundBackend(int channels, core::Scheduler& scheduler)
+    : scheduler_(scheduler), channels_(static_cast<std::size_t>(channels)),
+      serials_(new std::atomic<uint64_t>[static_cast<std::size_t>(channels)]) {
+  for (int i = 0; i < channels; ++i) serials_[i] = 0;
+}
+
+MixerSoundBackend::~MixerSoundBackend() {
+  // After this returns the callback is not running and never runs again.
+  Mix_ChannelFinished(nullptr);
+  Mix_HaltChannel(-1);
+  for (auto& [id, chunk] : clips_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  target = {};
+  backendOpen = false;
+}
+
+void MixerSoundBackend::channelFinished(int channel) {
+  // Audio thread, mixer lock held.
+  if (!target.scheduler || channel < 0 || channel >= target.channels) return;
+  const uint64_t serial = target.serials[channel].load();
+  target.scheduler->post([backend = target.backend, channel, serial] {
+    if (auto self = backend.lock()) self->finished(channel, serial);
+  });
+}
+
+void MixerSoundBackend::finished(int channel, uint64_t serial) {
+  Channel& c = channels_[static_cast<std::size_t>(channel)];
+  // A stop or a newer start has already moved the channel on.
+  if (!c.busy || c.serial != serial) return;
+  c.busy = false;
+  reportNaturalEnd(c.playback);
+}
+
+std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& file, std::string& error) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) {
+    error = file.filename().string() + ": " + Mix_GetError();
+    return std::nullopt;
+  }
+  clips_[++lastClip_] = chunk;
+  return lastClip_;
+}
+
+void MixerSoundBackend::freeClip(ClipId clip) {
+  const auto found = clips_.find(clip);
+  if (found == clips_.end()) return;
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    if (channels_[i].busy && channels_[i].clip == clip) halt(static_cast<int>(i));
+  Mix_FreeChunk(found->second);
+  clips_.erase(found);
+}
+
+std::optional<PlaybackId> MixerSoundBackend::play(ClipId clip, double volume) {
+  const auto found = clips_.find(clip);
+  if (found == clips_.end()) return std::nullopt;
+  const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.busy; });
+  if (free == channels_.end()) return std::nullopt;
+  const int channel = static_cast<int>(free - channels_.begin());
+
+  // Bump the serial before the start, so a report of this playback's end
+  // carries it.
+  free->serial = ++serials_[channel];
+  Mix_Volume(channel, mixerVolume(volume));
+  if (Mix_PlayChannel(channel, found->second, 0) < 0) return std::nullopt;
+  free->busy = true;
+  free->playback = ++lastPlayback_;
+  free->clip = clip;
+  return free->playback;
+}
+
+void MixerSoundBackend::halt(int channel) {
+  channels_[static_cast<std::size_t>(channel)].busy = false;
+  // Returns after the mixer has let go of the channel; its report, posted
+  // from inside this call, finds the channel no longer busy.
+  Mix_HaltChannel(channel);
+}
+
+void MixerSoundBackend::stop(PlaybackId playback) {
+  if (Channel* c = channelOf(playback)) halt(static_cast<int>(c - channels_.data()));
+}
+
+void MixerSoundBackend::setVolume(PlaybackId playback, double volume) {
+  if (Channel* c = channelOf(playback)) Mix_Volume(static_cast<int>(c - channels_.data()), mixerVolume(volume));
+}
+
+MixerSoundBackend::Channel* MixerSoundBackend::channelOf(PlaybackId playback) {
+  const auto found =
+      std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) { return c.busy && c.playback == playback; });
+  return found == channels_.end() ? nullptr : &*found;
+}
+
+}  // namespace media

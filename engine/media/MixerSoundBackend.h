@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/Scheduler.h"
+#include "media/SoundBackend.h"
+
+struct Mix_Chunk;
+
+namespace media {
+
+// Sounds on the audio device through SDL2_mixer, one playback per mixer
+// channel. The mixer reports every finished channel on its audio thread
+// (and inside a halt on the main thread); those reports are posted to the
+// loop, and only a playback that is still current there counts as a natural
+// end. SDL_AUDIODRIVER=dummy gives a device that plays in real time without
+// sound, for CI. One backend can be open at a time, and the loop that was
+// current at open() must outlive it.
+class MixerSoundBackend final : public SoundBackend, public std::enable_shared_from_this<MixerSoundBackend> {
+ public:
+  // None, with the reason in error, when no audio device can be opened.
+  static std::shared_ptr<MixerSoundBackend> open(int channels, std::string& error);
+  ~MixerSoundBackend() override;
+  MixerSoundBackend(const MixerSoundBackend&) = delete;
+  MixerSoundBackend& operator=(const MixerSoundBackend&) = delete;
+
+  std::optional<ClipId> loadClip(const std::filesystem::path& file, std::string& error) override;
+  void freeClip(ClipId clip) override;
+  std::optional<PlaybackId> play(ClipId clip, double volume) override;
+  void stop(PlaybackId playback) override;
+  void setVolume(PlaybackId playback, double volume) override;
+
+ private:
+  struct Channel {
+    bool busy = false;
+    uint64_t serial = 0;
+    PlaybackId playback = 0;
+    ClipId clip = 0;
+  };
+  MixerSoundBackend(int channels, core::Scheduler& scheduler);
+  static void channelFinished(int channel);
+  void finished(int channel, uint64_t serial);
+  Channel* channelOf(PlaybackId playback);
+  void halt(int channel);
+
+  core::Scheduler& scheduler_;
+  std::vector<Channel> channels_;
+  // Per channel, the serial of its latest start; read by the audio thread.
+  std::unique_ptr<std::atomic<uint64_t>[]> serials_;
+  std::map<ClipId, Mix_Chunk*> clips_;
+  ClipId lastClip_ = 0;
+  PlaybackId lastPlayback_ = 0;
+};
+
+}  // namespace media
