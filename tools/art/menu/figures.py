@@ -37,9 +37,9 @@ BODY_WIDTH = 2 * ((WING_LEFT[0] + WING_RIGHT_MIRROR_X) / 2 - BODY_TOP_LEFT[0])
 
 def singed_wool(cx, cy, rx, ry, bumps, depth, phase=0.0):
     """Wool that has been through a puff of fire: sooty shade, frazzled rim, still fluffy."""
-    return (path(scallop_d(cx, cy, rx, ry, bumps, depth, phase), '#CFC6B2', OUTLINE, 4)
+    return (path(scallop_d(cx, cy, rx, ry, bumps, depth, phase), '#DCD2BC', OUTLINE, 4)
             + path(scallop_d(cx - rx * 0.1, cy - ry * 0.14, rx * 0.76, ry * 0.7, bumps, depth * 0.9, phase + 0.2),
-                   WOOL_SHADE, None))
+                   '#F5F0E4', None))
 
 
 def arm(shoulder, centre):
@@ -72,8 +72,8 @@ def burned_sheep():
     eye_parts = {}
     for name, (x, y), look in (('sheep6eye1', BURNED_CENTRES['sheep6eye1'], (-0.2, -0.5)),
                                ('sheep6eye2', BURNED_CENTRES['sheep6eye2'], (-0.2, -0.5))):
-        eye_parts[name] = (circle(x, y, 4.6, WHITE, OUTLINE, 2.2)
-                           + circle(x + look[0] * 1.6, y + look[1] * 1.6, 2.1, FACE_DARK, None))
+        eye_parts[name] = (circle(x, y, 5.8, WHITE, OUTLINE, 2.2)
+                           + circle(x + look[0] * 2, y + look[1] * 2, 2.6, FACE_DARK, None))
     return {
         'sheep6leg1': hoofed_leg(22.5, 92, 22.5, 122, 11),
         'sheep6leg2': hoofed_leg(48.45, 91, 48.45, 119, 11),

@@ -104,18 +104,19 @@ def build():
     h.add('atlasGraphic', scenery.atlas_graphic())
     h.add('question', scenery.question(), 'translate(1764 404)')
     h.add('closeButton', scenery.close_button(), 'translate(1902 404)')
-    h.add('fly_sheep', sheep.fly_sheep(), 'translate(1500 700) scale(0.9)')
+    h.add('fly_sheep', sheep.fly_sheep(), 'translate(560 150) scale(0.9)')
 
-    h.add('umbrella', scenery.umbrella(), 'translate(60 860) scale(0.95)')
-    h.add_figure(sheep.sheep3(), ('sheep3leg', 'sheepUmbrellaBody', 'sheep3head'), 210, 1190, 0.78)
-    burned_sheep(h, (600, 880))
+    h.add('umbrella', scenery.umbrella(), 'translate(16 920) scale(0.95)')
+    h.add_figure(sheep.sheep3(), ('sheep3leg', 'sheepUmbrellaBody', 'sheep3head'), 166, 1250, 0.78)
+    burned_sheep(h, (410, 962))
 
     s9 = sheep.sheep9()
     h.add_figure(s9, ('leftEar9', 'body9', 'head9', 'rightEar9'), 1800, 1010, 0.7)
 
     s7 = sheep.sheep7()
-    h.add('bottle', scenery.bottle(), 'translate(488 1136) scale(0.62)')
-    h.add_figure(s7, ('sheep7body', 'sheep7head', 'sheep7smoke', 'sheep7arm1', 'sheep7arm2'), 470, 1320, 0.72)
+    h.add_figure(s7, ('sheep7body', 'sheep7head', 'sheep7smoke'), 470, 1320, 0.72)
+    h.add('bottle', scenery.bottle(), 'translate(478 1196) scale(0.55)')
+    h.add_figure(s7, ('sheep7arm1', 'sheep7arm2'), 470, 1320, 0.72)
 
     s1 = sheep.sheep1()
     h.add_figure(s1, ('sheep1leg1', 'sheep1leg2', 'leftEar', 'rightEar', 'sheep1middle', 'sheepface1',
@@ -152,8 +153,8 @@ def build():
     h.add_figure(s10, ('sheep10leg3', 'sheep10leg2', 'sheep10body', 'sheep10leg1', 'sheep10ear2', 'sheep10head',
                        'sheep10ear1'), 1760, 1520, 0.7)
 
-    butterfly(h, (1250, 1080))
-    h.add('rateUs_mc', scenery.rate_us(), 'translate(40 1410)')
+    butterfly(h, (1170, 1075))
+    h.add('rateUs_mc', scenery.rate_us(), 'translate(40 740)')
 
     h.add('loadGame_mc', levels.load_game_panel(), 'translate(2200 40)')
     h.add('loadBox', levels.load_box(), 'translate(3200 1560)')

@@ -164,7 +164,7 @@ def mossbank_top():
            path(d, 'none', '#FFE9A8', 4, ' opacity="0.7" transform="translate(-3 -4)"'),
            path(d, 'url(#titleFill)', None, extra=' transform="translate(0 2)"')]
     # moss creeping over the tops of a few letters
-    for x, y, rx in ((520, 444, 44), (880, 452, 30), (1290, 444, 36), (1470, 444, 30)):
+    for x, y, rx in ((520, 452, 44), (880, 458, 30), (1290, 450, 36), (1470, 452, 30)):
         out.append(path(scallop_d(x, y, rx, 14, 5, 0.3, math.pi), MEADOW, OUTLINE, 4))
         out.append(path(scallop_d(x - 4, y - 4, rx * 0.6, 7, 4, 0.25, math.pi), MEADOW_LIGHT, None))
     return ''.join(out)
@@ -267,11 +267,17 @@ def rate_us():
 
 
 def cloud_sky():
-    """One big soft cloud; Clouds scales it down for the smaller ones."""
-    out = [path(scallop_d(400, 170, 385, 135, 11, 0.24, 0.3), '#E2F3FA', OUTLINE, 5),
-           path(scallop_d(360, 140, 300, 88, 10, 0.22, 0.5), WHITE, None),
-           path('M90 230Q400 290 720 225', 'none', '#CDE9F4', 10)]
-    return ''.join(out)
+    """One big soft cloud, flat underneath; Clouds scales it down for the smaller ones."""
+    lumps = ((170, 200, 95), (320, 150, 125), (490, 140, 135), (640, 190, 105), (110, 250, 60),
+             (720, 250, 62))
+    base = (70, 200, 680, 112, 56)
+    outline = [circle(x, y, r, '#D6EDF7') for x, y, r in lumps] + [rect(*base, '#D6EDF7')]
+    # the same shapes again without outline hide the seams inside the cloud
+    fill = [circle(x, y, r - 2.5, '#D6EDF7', None) for x, y, r in lumps]
+    fill.append(rect(base[0] + 2.5, base[1] + 2.5, base[2] - 5, base[3] - 5, base[4] - 2.5, '#D6EDF7', None))
+    lit = [circle(x - r * 0.12, y - r * 0.14, r * 0.84, WHITE, None) for x, y, r in lumps[:4]]
+    lit.append(rect(96, 200, 600, 60, 30, WHITE, None))
+    return ''.join(outline + fill + lit)
 
 
 def ground(width, height, seed):

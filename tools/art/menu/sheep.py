@@ -167,8 +167,8 @@ def sheep7():
             + ellipse(-24, -196, 10, 7, '#6A5A55', None) + ellipse(24, -196, 10, 7, '#6A5A55', None)
             + ellipse(8, -190, 8, 7, FACE_DARK, WOOL_SHADE, 3))
     steam = ''.join(stroke_path(d, WHITE, 9, ' opacity="0.85"') for d in (
-        'M40 -80q-14 -20 0 -40q14 -20 0 -40', 'M64 -90q-12 -16 0 -32q12 -16 0 -32',
-        'M88 -84q-14 -18 0 -36q14 -18 4 -38'))
+        'M46 -186q10 -30 40 -40q26 -10 40 -40', 'M62 -180q14 -20 44 -22q26 -4 44 -30',
+        'M38 -194q2 -30 26 -50q20 -16 24 -44'))
     return {'sheep7body': body, 'sheep7head': head,
             'sheep7arm1': hoofed_leg(-60, -150, 18, -112, 22) + wool(-62, -152, 24, 22, 7, 0.24),
             'sheep7arm2': hoofed_leg(60, -150, 86, -96, 22) + wool(62, -152, 24, 22, 7, 0.24),
