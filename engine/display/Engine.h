@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Loop.h"
+#include "core/Window.h"
+#include "display/Gesture.h"
+#include "display/Renderer.h"
+#include "display/Stage.h"
+#include "display/TouchProcessor.h"
+
+namespace gpu {
+
+// The GPU tree on a window: the stage, its renderer, touch and gestures, and
+// the loop phases it runs in (Frame: the per-frame event; Draw: render;
+// Present: show the frame). The app feeds it the window's pointer events.
+class Engine {
+ public:
+  struct Options {
+    Rect viewport;  // device pixels
+    double stageWidth = 0;
+    double stageHeight = 0;
+    uint32_t clearRgb = 0x000000;
+    std::string driver;  // SDL render driver; empty: the default
+  };
+
+  Engine(core::Window& window, core::Loop& loop, const Options& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Stage& stage() { return *stage_; }
+  Renderer& renderer() { return renderer_; }
+  GestureInput& gestures() { return gestures_; }
+
+  // Makes the root on a later loop turn, once the context is ready, and
+  // puts it on the stage.
+  void start(std::function<DisplayObjectPtr()> rootFactory);
+  const DisplayObjectPtr& root() const { return root_; }
+
+  // The global switch: while off no touch event reaches the tree and no
+  // gesture sees a touch; touches in progress are dropped.
+  void setTouchable(bool on);
+  bool touchable() const { return touchable_; }
+  void feedPointer(const core::PointerEvent& event);
+  void feedTouch(int id, TouchPhase phase, Point stagePoint);
+  Point deviceToStage(Point devicePx) const;
+
+  // Rebuilds every texture from its source; returns how many could not be.
+  int simulateContextLoss() { return renderer_.simulateContextLoss(); }
+  int drawCalls() const { return renderer_.drawCalls(); }
+  // Draws the tree now and writes what the window would show. False with
+  // the reason in `error` when it cannot be written.
+  bool writeFramePng(const std::filesystem::path& file, std::string* error = nullptr);
+
+ private:
+  core::Loop& loop_;
+  Renderer renderer_;
+  StagePtr stage_;
+  TouchProcessor touches_;
+  GestureInput gestures_;
+  DisplayObjectPtr root_;
+  bool touchable_ = true;
+  std::vector<core::HookId> hooks_;
+  core::Connection deviceReset_;
+  core::Window& window_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace gpu

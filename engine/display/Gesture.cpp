@@ -1,0 +1,69 @@
+#include "display/Gesture.h"
+
+#include <algorithm>
+
+#include "display/Sprite.h"
+
+namespace gpu {
+
+namespace {
+bool inside(const DisplayObject* object, const DisplayObject& target) {
+  for (const DisplayObject* o = object; o; o = o->parent())
+    if (o == &target) return true;
+  return false;
+}
+}  // namespace
+
+void Gesture::feed(int id, TouchPhase phase, Point stagePoint, const DisplayObject* hitAtBegan, double nowMillis) {
+  if (disposed_) return;
+  const auto owned = std::find(owned_.begin(), owned_.end(), id);
+  if (phase == TouchPhase::Began) {
+    const DisplayObjectPtr target = target_.lock();
+    if (owned != owned_.end() || !target || target->disposed() || !inside(hitAtBegan, *target)) return;
+    owned_.push_back(id);
+    began(id, stagePoint, nowMillis);
+    return;
+  }
+  if (owned == owned_.end()) return;
+  if (phase == TouchPhase::Moved) {
+    moved(id, stagePoint, nowMillis);
+  } else {
+    owned_.erase(owned);
+    ended(id);
+  }
+}
+
+void Gesture::cancel() {
+  if (owned_.empty()) return;
+  owned_.clear();
+  cancelled();
+}
+
+void Gesture::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  owned_.clear();
+  disconnect();
+}
+
+std::vector<std::shared_ptr<Gesture>> GestureInput::live() {
+  std::vector<std::shared_ptr<Gesture>> out;
+  std::erase_if(gestures_, [&](const std::weak_ptr<Gesture>& w) {
+    auto g = w.lock();
+    if (!g || g->disposed()) return true;
+    out.push_back(std::move(g));
+    return false;
+  });
+  return out;
+}
+
+void GestureInput::feed(int id, TouchPhase phase, Point stagePoint, const DisplayObject* hitAtBegan,
+                        double nowMillis) {
+  for (const auto& g : live()) g->feed(id, phase, stagePoint, hitAtBegan, nowMillis);
+}
+
+void GestureInput::cancelAll() {
+  for (const auto& g : live()) g->cancel();
+}
+
+}  // namespace gpu

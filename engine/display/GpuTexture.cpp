@@ -1,0 +1,77 @@
+#include "display/GpuTexture.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "display/Renderer.h"
+
+namespace gpu {
+
+GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source)
+    : renderer_(&renderer), source_(std::move(source)) {
+  upload(bitmap);
+  renderer_->textures_.insert(this);
+}
+
+GpuTexture::~GpuTexture() {
+  dropGpuMemory();
+  if (renderer_) renderer_->textures_.erase(this);
+}
+
+void GpuTexture::release() {
+  if (released_) return;
+  released_ = true;
+  dropGpuMemory();
+  source_ = {};
+}
+
+void GpuTexture::upload(const media::Bitmap& bitmap) {
+  const int w = bitmap.width(), h = bitmap.height();
+  if (bitmap.disposed() || w <= 0 || h <= 0) throw std::invalid_argument("texture from a bitmap without pixels");
+  if (w > maxSide || h > maxSide)
+    throw std::invalid_argument("texture of " + std::to_string(w) + " x " + std::to_string(h) +
+                                " is larger than " + std::to_string(maxSide) + " on a side");
+  if (!renderer_) throw std::runtime_error("texture upload without a renderer");
+  SDL_Renderer* sdl = renderer_->sdlRenderer();
+  if (texture_ && (w != width_ || h != height_)) dropGpuMemory();
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture_) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  }
+  width_ = w;
+  height_ = h;
+  if (renderer_->premultiplied()) {
+    SDL_UpdateTexture(texture_, nullptr, bitmap.data(), bitmap.strideBytes());
+  } else {
+    // Straight alpha for back ends that blend only that way.
+    std::vector<uint32_t> straight(bitmap.data(), bitmap.data() + static_cast<std::size_t>(w) * h);
+    for (uint32_t& p : straight) p = media::Bitmap::unpremultiply(p);
+    SDL_UpdateTexture(texture_, nullptr, straight.data(), w * 4);
+  }
+}
+
+void GpuTexture::dropGpuMemory() {
+  if (texture_ && renderer_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
+bool GpuTexture::restore() {
+  if (released_) return false;
+  const media::BitmapPtr pixels = source_.load();
+  if (!pixels || pixels->disposed() || pixels->width() <= 0 || pixels->height() <= 0 ||
+      pixels->width() > maxSide || pixels->height() > maxSide)
+    return false;
+  try {
+    dropGpuMemory();  // after a real reset the old handle is no good
+    upload(*pixels);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gpu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "display/TextureSource.h"
+#include "media/Bitmap.h"
+
+struct SDL_Texture;
+
+namespace gpu {
+
+class Renderer;
+
+// One texture in GPU memory: an atlas page or a whole picture. It knows its
+// restore source and registers with the renderer, which rebuilds it after a
+// lost context. Sub-textures share it; only its owner releases it.
+class GpuTexture {
+ public:
+  static constexpr int maxSide = 2048;
+
+  // Throws std::invalid_argument for a bitmap without pixels or larger
+  // than maxSide on a side, std::runtime_error when the upload fails.
+  GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source);
+  ~GpuTexture();
+  GpuTexture(const GpuTexture&) = delete;
+  GpuTexture& operator=(const GpuTexture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Texture* sdlTexture() const { return texture_; }
+  bool released() const { return released_; }
+  // Frees the GPU memory and the source for good. Safe to repeat.
+  void release();
+
+ private:
+  friend class Renderer;
+  void upload(const media::Bitmap& bitmap);
+  void dropGpuMemory();
+  // After a lost context: true when the source gave pixels again.
+  bool restore();
+
+  Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  TextureSource source_;
+  int width_ = 0;
+  int height_ = 0;
+  bool released_ = false;
+};
+
+}  // namespace gpu

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "display/BlendMode.h"
+#include "media/Bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace gpu {
+
+using core::Matrix;
+using core::Point;
+using core::Rect;
+
+class DisplayObject;
+class GpuTexture;
+
+// Draws the GPU tree through SDL_Renderer and SDL_RenderGeometry. Textures
+// hold premultiplied pixels and are blended as such: normal is (ONE,
+// ONE_MINUS_SRC_ALPHA), screen is (ONE, ONE_MINUS_SRC_COLOR). Triangles are
+// collected while the texture and the blend mode stay the same and sent as
+// one draw call. Back ends without custom blend modes (SDL's software
+// renderer) fall back to straight-alpha textures with SDL's BLEND for
+// normal and ADD for screen, which is brighter than screen where both the
+// picture and what lies below are light.
+class Renderer {
+ public:
+  // `driver` names an SDL render driver ("opengl", "software"); empty picks
+  // SDL's default, accelerated when there is one. Throws std::runtime_error
+  // when no renderer can be made.
+  explicit Renderer(SDL_Window* window, const std::string& driver = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  std::string driverName() const;
+  bool premultiplied() const { return premultiplied_; }
+  Point outputSize() const;
+
+  // The tree's stage (logical units) is drawn into the viewport (device
+  // pixels); in the game one unit covers 2 x 2 pixels.
+  void setViewport(Rect devicePx, double stageWidth, double stageHeight);
+  Rect viewport() const { return viewport_; }
+  void setClearColor(uint32_t rgb) { clearRgb_ = rgb; }
+
+  // Clears, draws the tree and the overlay above it. drawCalls() then tells
+  // how many draw calls the frame took.
+  void renderFrame(const DisplayObject& stage);
+  int drawCalls() const { return lastDrawCalls_; }
+  void present();
+  // The pixels of the render target as drawn so far (opaque).
+  media::Bitmap readPixels();
+
+  // A device-sized picture drawn above the tree, uploaded as one streaming
+  // texture; the classic display is composited through it.
+  void updateOverlay(const media::Bitmap& pixels);
+  void setOverlay(bool shown) { overlayShown_ = shown; }
+  bool overlayShown() const { return overlayShown_; }
+
+  // Rebuilds every texture from its source, as after SDL_RENDER_DEVICE_RESET.
+  // Returns how many could not be rebuilt (they draw nothing).
+  int restoreTextures();
+  // Throws away every texture's GPU memory, then restores: the test for a lost context.
+  int simulateContextLoss();
+  int liveTextureCount() const { return static_cast<int>(textures_.size()); }
+
+  // For display objects while rendering.
+  void renderObject(const DisplayObject& object, const Matrix& parentToTarget, double parentAlpha,
+                    BlendMode parentBlend);
+  // corners: top-left, top-right, bottom-right, bottom-left in target pixels;
+  // uv in the same order. texture may be null for a plain colour.
+  void drawQuad(const GpuTexture* texture, const Point corners[4], const Point uv[4], uint32_t rgb, double alpha,
+                BlendMode blend);
+  // Untextured triangles, three points each, in target pixels.
+  void drawTriangles(const std::vector<Point>& points, uint32_t rgb, double alpha, BlendMode blend);
+
+ private:
+  friend class GpuTexture;
+  struct Vertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+  };
+  void flush();
+  void prepareBatch(const GpuTexture* texture, BlendMode blend, std::size_t vertices);
+  int sdlBlend(BlendMode blend) const;
+  void drawOverlay();
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool premultiplied_ = true;
+  int normalBlend_ = 0;
+  int screenBlend_ = 0;
+  Rect viewport_;
+  double stageWidth_ = 1, stageHeight_ = 1;
+  uint32_t clearRgb_ = 0;
+
+  std::unordered_set<GpuTexture*> textures_;
+
+  const GpuTexture* batchTexture_ = nullptr;
+  BlendMode batchBlend_ = BlendMode::Normal;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+
+  SDL_Texture* overlay_ = nullptr;
+  std::optional<media::Bitmap> overlayPixels_;
+  bool overlayShown_ = false;
+};
+
+}  // namespace gpu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "display/Stage.h"
+#include "display/Touch.h"
+
+namespace gpu {
+
+// Turns raw touch phases in stage units into touch events on the tree. The
+// target is hit-tested when a touch begins and kept for its moves and end,
+// even if the finger leaves it; events bubble from the target to the stage.
+class TouchProcessor {
+ public:
+  explicit TouchProcessor(Stage& stage) : stage_(stage) {}
+
+  // Returns the touch's target (nullptr for a move or end of a touch that
+  // is not down, such as mouse motion without a press).
+  DisplayObjectPtr process(int id, TouchPhase phase, Point stagePoint);
+  // Forgets every touch in progress without sending anything.
+  void cancelAll() { active_.clear(); }
+  int activeCount() const { return static_cast<int>(active_.size()); }
+
+ private:
+  Stage& stage_;
+  std::map<int, DisplayObjectPtr> active_;
+};
+
+}  // namespace gpu
