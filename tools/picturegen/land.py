@@ -63,7 +63,7 @@ def grass_strokes(svg, ridge, rng, colour, count, y_depth=(20, 220), size=1.0):
 
 
 def mountains(svg, rng, base, height, count, colour, snow=True, x0=-100, x1=WIDTH + 100):
-    boxes = []
+    """A far range behind the hills; it is backdrop, so it has no box of its own."""
     xs = sorted(rng.uniform(x0, x1) for _ in range(count))
     for x in xs:
         w = rng.uniform(260, 460)
@@ -86,8 +86,6 @@ def mountains(svg, rng, base, height, count, colour, snow=True, x0=-100, x1=WIDT
                 cap.append((cx, yy + (18 if i % 2 else -6)))
             cap.append((lx, yy))
             svg.shaded(poly_path(cap), "#FFFFFF", "#DCE6F0", poly_path([peak, (rx, yy), (peak[0], yy + 20)]))
-        boxes.append((left[0], peak[1], right[0], base))
-    return boxes
 
 
 def field_band(svg, ridge, rng, top_off, bottom_off, colours, x0=0, x1=WIDTH, stripes=True):

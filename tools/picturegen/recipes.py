@@ -63,7 +63,8 @@ RECIPES = [
          sheep=[dict(layer=1, x=0.25, pose="stand", prop="umbrella")], flock=2, birds=3),
     # 11 a starry night on the farm
     dict(time="night", season="summer", horizon=560, ridges=(560, 780, 1060), clouds=3, sun_x=0.78,
-         things=[T("house", 1, x=0.3), T("barn", 1, x=0.7), T("tree", 0, 4), T("fence", 2, frac=0.15)],
+         things=[T("house", 1, x=0.3), T("barn", 1, x=0.7), T("tree", 0, 4), T("fence", 2, frac=0.15),
+                 T("haystack", 1, 1, x=0.08), T("well", 1, 1, x=0.9), T("apple", 1, 1, x=0.5)],
          sheep=[dict(layer=2, x=0.25, pose="sleep"), dict(layer=2, x=0.65, pose="sleep", hat=("beanie", "#5B7FD6"))],
          flock=1, weather="fireflies"),
     # 12 mushrooms in the autumn woods
@@ -236,7 +237,7 @@ RECIPES = [
          sheep=[dict(layer=3, pose="jump", hat=("party", "#FFD23F"))], flock=7, birds=3),
     # 49 stargazing on the hill
     dict(time="night", season="autumn", horizon=620, ridges=(620, 820, 1000, 1160), amps=(90, 60, 50, 30),
-         clouds=3, sun_x=0.6, things=[T("windmill", 0, x=0.2, s=1.5), T("house", 1, 3), T("tree", 2, 4),
+         clouds=3, sun_x=0.6, things=[T("windmill", 0, x=0.2, s=3.0), T("house", 1, 3), T("tree", 2, 4),
                                       T("campfire", 3, 1)],
          sheep=[dict(layer=3, pose="look"), dict(layer=3, pose="sleep")], flock=6),
     # 50 the whole valley at golden hour

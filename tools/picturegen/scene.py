@@ -80,7 +80,7 @@ class Scene:
 
     def free(self, box, pad=10):
         for it in self.items:
-            if it.z < 10:
+            if it.z < 10 or it.box is None:
                 continue
             b = it.box
             if box[0] < b[2] - pad and box[2] > b[0] + pad and box[1] < b[3] - pad and box[3] > b[1] + pad:
@@ -149,7 +149,7 @@ class Scene:
             x = rng.uniform(0, WIDTH)
             y = rng.uniform(90, self.horizon - 60)
             col = ("#8E99AB", "#6F7A8C") if dark else (("#FFFFFF", "#D6E6F0") if not self.night else
-                                                        ("#6E7AA8", "#55608C"))
+                                                        ("#8F9BCB", "#6E7AA8"))
             self.add(4, lambda svg, g, x=x, y=y, w=w, col=col: sky_mod.cloud(svg, x, y, w, g, col[0], col[1]))
         for _ in range(self.n(r.get("birds", 1)) if not self.night else 0):
             x, y = rng.uniform(100, WIDTH - 100), rng.uniform(80, self.horizon - 120)
@@ -176,8 +176,8 @@ class Scene:
         r, rng = self.r, self.rng
         if r.get("mountains"):
             colour = "#8FA7C4" if not self.snow else "#9FB3CC"
-            self.add(8, lambda svg, g: _union(land.mountains(svg, g, self.horizon + 40, r["mountains"],
-                                                          self.n(3) + 2, colour, snow=True)))
+            self.add(8, lambda svg, g: land.mountains(svg, g, self.horizon + 40, r["mountains"], self.n(3) + 2,
+                                                   colour, snow=True))
         bases = r.get("ridges", (self.horizon, self.horizon + 190, self.horizon + 420))
         amps = r.get("amps", (60, 70, 60, 50, 40)[:len(bases)])
         count = len(bases)
@@ -194,7 +194,6 @@ class Scene:
                     land.snow_ground_texture(svg, ridge, g, 6 + i * 4)
                 else:
                     land.grass_strokes(svg, ridge, g, darker(c, 0.22), 10 + i * 12, size=0.6 + i * 0.4)
-                return (0, ridge.top(), WIDTH, HEIGHT)
             self.add(z, draw)
         lk = r.get("lake")
         if lk:
@@ -245,7 +244,6 @@ class Scene:
                     svg.path(beach.fill_path(), "#E9D8A6")
                 land.hill(svg, ridge, c, sh, g)
                 land.grass_strokes(svg, ridge, g, darker(c, 0.22), 12 + i * 10, size=0.8 + i * 0.3)
-                return (0, ridge.top(), WIDTH, HEIGHT)
             self.add(10 + i * 10, draw)
         sea_x = (0.55, 0.97) if side == "left" else (0.03, 0.45)
         self.sea_x = sea_x
@@ -449,33 +447,38 @@ class Scene:
         elif w == "rain":
             self.add(90, lambda svg, g: sky_mod.rain(svg, g, 0, 0, WIDTH, HEIGHT, self.n(150)))
         elif w == "fireflies":
-            self.add(90, lambda svg, g: _fireflies(svg, g, self.horizon, self.n(40)))
+            self.add(90, lambda svg, g: _fireflies(svg, g, self.horizon, self.n(22)))
 
     # --- coverage -------------------------------------------------------------------------
     def features(self, cell):
+        """How much of a cell is covered by things, and by how many: boxes of sky and ground
+        objects and the hill lines that cross it."""
         x0, y0, x1, y1 = cell
         area = (x1 - x0) * (y1 - y0)
-        count = 0
+        count, covered = 0, 0.0
         for it in self.items:
-            if it.z < 3 or it.box is None:
+            if it.z < 3 or it.box is None or it.z >= 90:
                 continue
             b = it.box
             ix = max(0.0, min(x1, b[2]) - max(x0, b[0]))
             iy = max(0.0, min(y1, b[3]) - max(y0, b[1]))
-            if ix * iy > 0.04 * area and b[3] - b[1] < HEIGHT * 0.9:
+            if ix * iy > 0.03 * area:
                 count += 1
+                covered += ix * iy
         for ridge in self.ridges:
-            inside = sum(1 for x, y in ridge.points if x0 <= x <= x1 and y0 + 20 <= y <= y1 - 20)
-            if inside >= 3:
+            inside = sum(1 for x, y in ridge.points if x0 <= x <= x1 and y0 + 30 <= y <= y1 - 30)
+            if inside >= 4:
                 count += 1
-        return count
+                covered += 0.08 * area
+        return count, covered / area
 
     def fill_cells(self):
         rng = self.rng
         want = 3
         for cell in cells(self.level):
-            for _ in range(4):
-                if self.features(cell) >= want:
+            for _ in range(5):
+                count, covered = self.features(cell)
+                if count >= want and covered >= 0.4:
                     break
                 x0, y0, x1, y1 = cell
                 cx = rng.uniform(x0 + 0.25 * (x1 - x0), x1 - 0.25 * (x1 - x0))
@@ -486,10 +489,11 @@ class Scene:
         rng = self.rng
         layer = self.layer_at(x, y)
         if layer is None:
-            if self.night:
-                c = rng.choice(("#FFF6C8", "#FFE7A0"))
-                self.add(5.5, lambda svg, g: sky_mod.star(svg, x, y, g.uniform(11, 17), c))
-                self.add(5.5, lambda svg, g: _union(sky_mod.stars(svg, g, x - 120, y - 80, x + 120, y + 80, 6)))
+            if self.night and rng.random() < 0.45:
+                self.add(5.5, lambda svg, g: sky_mod.constellation(svg, x, y, 110 * self.size, g))
+            elif self.night:
+                w = rng.uniform(170, 280) * self.size
+                self.add(4, lambda svg, g: sky_mod.cloud(svg, x, y + w * 0.2, w, g, "#8F9BCB", "#6E7AA8"))
             elif rng.random() < 0.6 or y > self.horizon - 100:
                 w = rng.uniform(150, 260) * self.size
                 col = ("#8E99AB", "#6F7A8C") if self.time == "storm" else ("#FFFFFF", "#D6E6F0")

@@ -25,7 +25,7 @@ LIGHT = {
     "afternoon": ("#FFE3A0", 0.08),
     "sunset": ("#F2844A", 0.22),
     "dusk": ("#5A3F78", 0.34),
-    "night": ("#14204A", 0.55),
+    "night": ("#1A2A60", 0.42),
     "storm": ("#3E4A5E", 0.30),
     "overcast": ("#9AAABB", 0.18),
 }
@@ -84,6 +84,19 @@ def star(svg, x, y, r, colour="#FFF6C8"):
         p.append((x + math.cos(a) * rr, y + math.sin(a) * rr))
     svg.path(poly_path(p), colour, outline=r > 9, glow=True)
     return (x - r, y - r, x + r, y + r)
+
+
+def constellation(svg, x, y, size, rng):
+    """A handful of bright stars joined by faint lines, each group its own shape."""
+    points = [(x + rng.uniform(-1, 1) * size, y + rng.uniform(-0.7, 0.7) * size) for _ in range(rng.randint(4, 6))]
+    points.sort()
+    svg.line("M" + " L".join("%s,%s" % (f(px), f(py)) for px, py in points), color="#C9D4F2", width=2.5,
+             glow=True, extra='opacity="0.6"')
+    for px, py in points:
+        star(svg, px, py, rng.uniform(9, 16))
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return (min(xs) - 16, min(ys) - 16, max(xs) + 16, max(ys) + 16)
 
 
 def stars(svg, rng, x0, y0, x1, y1, n):
