@@ -10,7 +10,9 @@
 namespace media {
 
 // The packaged sounds, by name: <soundsDirectory>/<name>.ogg, or .wav when
-// there is no OGG of that name. Each is loaded once, on first use.
+// there is no OGG of that name. Each is loaded once, on first use. The
+// library takes the backend's natural-end reports, so a backend serves one
+// library.
 class SoundLibrary {
  public:
   SoundLibrary(std::filesystem::path soundsDirectory, std::shared_ptr<SoundBackend> backend);
