@@ -111,7 +111,7 @@ def build():
     burned_sheep(h, (410, 962))
 
     s9 = sheep.sheep9()
-    h.add_figure(s9, ('leftEar9', 'body9', 'head9', 'rightEar9'), 1800, 1010, 0.7)
+    h.add_figure(s9, ('leftEar9', 'body9', 'head9', 'rightEar9'), 1880, 1002, 0.7)
 
     s7 = sheep.sheep7()
     h.add_figure(s7, ('sheep7body', 'sheep7head', 'sheep7smoke'), 470, 1320, 0.72)

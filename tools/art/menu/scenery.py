@@ -13,7 +13,7 @@ def gradients():
             '<linearGradient id="titleFill" x1="0" y1="440" x2="0" y2="620" gradientUnits="userSpaceOnUse">'
             f'<stop offset="0" stop-color="{YELLOW}"/><stop offset="0.55" stop-color="{ORANGE}"/>'
             f'<stop offset="1" stop-color="#E07A10"/></linearGradient>'
-            '<radialGradient id="sunGlow" cx="0" cy="0" r="1" gradientUnits="objectBoundingBox">'
+            '<radialGradient id="sunGlow" cx="0.5" cy="0.5" r="0.5" gradientUnits="objectBoundingBox">'
             '<stop offset="0" stop-color="#FFF6C8" stop-opacity="0.9"/>'
             '<stop offset="1" stop-color="#FFF6C8" stop-opacity="0"/></radialGradient>'
             '<linearGradient id="balloonFill" x1="0" y1="0" x2="1" y2="1">'
@@ -120,7 +120,7 @@ def ground_y(points, x):
 
 def main_menu_back():
     out = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#skyFill)"/>']
-    out.append(ellipse(1700, 250, 260, 260, 'url(#sunGlow)', None))
+    out.append(circle(1700, 250, 236, 'url(#sunGlow)', None))
     out.append(circle(1700, 250, 112, YELLOW, ORANGE, 6))
     out.append(circle(1670, 222, 70, '#FFE57A', None))
     # far hills with a farm
