@@ -1,0 +1,104 @@
+#include "game/utils/SoundLoopInstance.h"
+
+#include "core/Application.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<media::SoundLibrary>& sharedLibrary() {
+  static std::shared_ptr<media::SoundLibrary> library;
+  return library;
+}
+
+std::shared_ptr<media::Sound> soundNamed(const std::string& name) {
+  media::SoundLibrary* library = SoundLoopInstance::library();
+  // Without a library, or for a missing clip, the game plays on in silence.
+  return library ? library->sound(name) : nullptr;
+}
+}  // namespace
+
+void SoundLoopInstance::setLibrary(std::shared_ptr<media::SoundLibrary> library) {
+  sharedLibrary() = std::move(library);
+}
+
+media::SoundLibrary* SoundLoopInstance::library() { return sharedLibrary().get(); }
+
+SoundLoopInstance::SoundLoopInstance(const std::string& soundName) : sound_(soundNamed(soundName)) {
+  auto& app = core::Application::instance();
+  app.deactivated.add(this, [this] { onDeactivateApp(); });
+  app.activated.add(this, [this] { onActivateApp(); });
+}
+
+SoundLoopInstance::~SoundLoopInstance() {
+  auto& app = core::Application::instance();
+  app.deactivated.remove(this);
+  app.activated.remove(this);
+  dropChannelListener();
+  if (channel_) channel_->stop();
+}
+
+void SoundLoopInstance::dropChannelListener() {
+  if (channel_) channel_->complete.remove(channelComplete_);
+  channelComplete_ = {};
+}
+
+void SoundLoopInstance::onSoundComplete() {
+  dropChannelListener();
+  channel_ = sound_ ? sound_->play() : nullptr;
+  if (channel_) channelComplete_ = channel_->complete.add([this] { onSoundComplete(); });
+  applyVolume(volume_);
+}
+
+void SoundLoopInstance::play() {
+  if (playing_) return;
+  playing_ = true;
+  onSoundComplete();
+}
+
+void SoundLoopInstance::stop() {
+  playing_ = false;
+  if (channel_) channel_->stop();
+}
+
+void SoundLoopInstance::setSoundVolume(double volume) {
+  // With nothing looping there is no playback to change: keep the value for the next one.
+  if (!playing_ || !activated_) {
+    volume_ = volume;
+    return;
+  }
+  const bool wasSilent = volume_ == 0;
+  volume_ = volume;
+  if (volume != 0 && wasSilent) {
+    onSoundComplete();
+    return;
+  }
+  applyVolume(volume);
+}
+
+void SoundLoopInstance::applyVolume(double volume) {
+  if (!channel_) return;
+  if (volume == 0) {
+    dropChannelListener();
+    channel_->stop();
+  }
+  channel_->setVolume(volume);
+}
+
+void SoundLoopInstance::onDeactivateApp() {
+  if (!playing_ || !activated_) return;
+  activated_ = false;
+  if (channel_) channel_->stop();
+}
+
+void SoundLoopInstance::onActivateApp() {
+  if (!playing_ || activated_) return;
+  activated_ = true;
+  onSoundComplete();
+}
+
+std::shared_ptr<media::SoundChannel> SoundLoopInstance::playOnce(const std::string& soundName) {
+  const auto sound = soundNamed(soundName);
+  return sound ? sound->play() : nullptr;
+}
+
+}  // namespace game
