@@ -3,8 +3,10 @@
 #include <turbojpeg.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 
+#include "media/FileBytes.h"
 #include "media/Jpeg.h"
 #include "media/Png.h"
 
@@ -86,5 +88,21 @@ void JpegDecodeLevelPicture(benchmark::State& state) {
   state.counters["file_KiB"] = static_cast<double>(jpeg.size()) / 1024;
 }
 BENCHMARK(JpegDecodeLevelPicture)->Unit(benchmark::kMillisecond);
+
+void JpegDecodePackagedPicture(benchmark::State& state) {
+  std::string error;
+  const auto jpeg = media::readFileBytes(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "images" / "1.jpg", error);
+  if (!jpeg) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    auto result = media::decodeJpeg(*jpeg);
+    if (!result) state.SkipWithError(result.error.c_str());
+    benchmark::DoNotOptimize(result.bitmap->data());
+  }
+  state.counters["file_KiB"] = static_cast<double>(jpeg->size()) / 1024;
+}
+BENCHMARK(JpegDecodePackagedPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

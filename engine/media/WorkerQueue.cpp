@@ -1,5 +1,7 @@
 #include "media/WorkerQueue.h"
 
+#include <system_error>
+
 #include "core/Loop.h"
 
 namespace media {
@@ -23,7 +25,13 @@ WorkerQueue::Ticket WorkerQueue::submit(Task task) {
   if (startThread) {
     // The previous thread, if any, has already left its loop.
     if (thread_.joinable()) thread_.join();
-    thread_ = std::thread([this] { work(); });
+    try {
+      thread_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: do the work here rather than never. The
+      // continuations still arrive on a later turn.
+      work();
+    }
   }
   return ticket;
 }

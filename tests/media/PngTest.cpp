@@ -99,23 +99,24 @@ TEST(Png, BadInputIsAnErrorValue) {
   }
 }
 
-// spng writes interlaced files only through its own options; make one here
-// to cover the decoder's second path.
-std::vector<uint8_t> interlacedPng(const Bitmap& b) {
+// Files our encoder never writes (interlaced, no alpha channel), made with
+// spng directly.
+std::vector<uint8_t> spngFile(const Bitmap& b, uint8_t colorType, uint8_t interlace) {
   spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
   spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
   spng_ihdr ihdr{};
   ihdr.width = static_cast<uint32_t>(b.width());
   ihdr.height = static_cast<uint32_t>(b.height());
   ihdr.bit_depth = 8;
-  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  ihdr.interlace_method = SPNG_INTERLACE_ADAM7;
+  ihdr.color_type = colorType;
+  ihdr.interlace_method = interlace;
   spng_set_ihdr(ctx, &ihdr);
   std::vector<uint8_t> rgba;
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < b.width(); ++x) {
       const uint32_t p = b.getPixel32(x, y);
-      rgba.insert(rgba.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
+      rgba.insert(rgba.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+      if (colorType == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA) rgba.push_back(uint8_t(p >> 24));
     }
   std::vector<uint8_t> out;
   if (spng_encode_image(ctx, rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0) {
@@ -129,14 +130,23 @@ std::vector<uint8_t> interlacedPng(const Bitmap& b) {
   return out;
 }
 
-TEST(Png, DecodesInterlacedFiles) {
+TEST(Png, DecodesInterlacedAndAlphaFreeFiles) {
   const Bitmap original = noisePicture(19, 13, false, 4);
-  const auto bytes = interlacedPng(original);
-  ASSERT_FALSE(bytes.empty());
-  const ImageResult decoded = decodeImage(bytes);
-  ASSERT_TRUE(decoded) << decoded.error;
-  for (int y = 0; y < 13; ++y)
-    for (int x = 0; x < 19; ++x) ASSERT_EQ(decoded.bitmap->getPixel32(x, y), original.getPixel32(x, y));
+  struct Case {
+    const char* what;
+    uint8_t colorType, interlace;
+    bool transparent;
+  };
+  for (const Case& c : {Case{"interlaced", SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_ADAM7, true},
+                        Case{"rgb", SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_NONE, false}}) {
+    const auto bytes = spngFile(original, c.colorType, c.interlace);
+    ASSERT_FALSE(bytes.empty()) << c.what;
+    const ImageResult decoded = decodeImage(bytes);
+    ASSERT_TRUE(decoded) << c.what << ": " << decoded.error;
+    EXPECT_EQ(decoded.bitmap->transparent(), c.transparent) << c.what;
+    for (int y = 0; y < 13; ++y)
+      for (int x = 0; x < 19; ++x) ASSERT_EQ(decoded.bitmap->getPixel32(x, y), original.getPixel32(x, y)) << c.what;
+  }
 }
 
 }  // namespace
