@@ -6,14 +6,14 @@
 
 namespace gpu {
 
-Engine::Engine(core::Window& window, core::Loop& loop, const Options& options)
+Engine::Engine(core::Window& window, core::Loop& loop, Rect viewport, double stageWidth, double stageHeight,
+               const std::string& driver)
     : loop_(loop),
-      renderer_(window.sdlWindow(), options.driver),
-      stage_(std::make_shared<Stage>(options.stageWidth, options.stageHeight)),
+      renderer_(window.sdlWindow(), driver),
+      stage_(std::make_shared<Stage>(stageWidth, stageHeight)),
       touches_(*stage_),
       window_(window) {
-  renderer_.setViewport(options.viewport, options.stageWidth, options.stageHeight);
-  renderer_.setClearColor(options.clearRgb);
+  renderer_.setViewport(viewport, stageWidth, stageHeight);
   hooks_.push_back(loop_.addHook(core::Phase::Frame, [this] { stage_->advanceFrame(); }));
   hooks_.push_back(loop_.addHook(core::Phase::Draw, [this] { renderer_.renderFrame(*stage_); }));
   hooks_.push_back(loop_.addHook(core::Phase::Present, [this] { renderer_.present(); }));

@@ -20,21 +20,17 @@ namespace gpu {
 // Present: show the frame). The app feeds it the window's pointer events.
 class Engine {
  public:
-  struct Options {
-    Rect viewport;  // device pixels
-    double stageWidth = 0;
-    double stageHeight = 0;
-    uint32_t clearRgb = 0x000000;
-    std::string driver;  // SDL render driver; empty: the default
-  };
-
-  Engine(core::Window& window, core::Loop& loop, const Options& options);
+  // The viewport is in device pixels, the stage in logical units; `driver`
+  // names an SDL render driver (empty: the default).
+  Engine(core::Window& window, core::Loop& loop, Rect viewport, double stageWidth, double stageHeight,
+         const std::string& driver = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   Stage& stage() { return *stage_; }
   Renderer& renderer() { return renderer_; }
+  void setClearColor(uint32_t rgb) { renderer_.setClearColor(rgb); }
   GestureInput& gestures() { return gestures_; }
 
   // Makes the root on a later loop turn, once the context is ready, and

@@ -130,9 +130,12 @@ void Renderer::drawQuad(const GpuTexture* texture, const Point corners[4], const
   const uint8_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * m), g = channel(((rgb >> 8) & 0xFF) / 255.0 * m),
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);
   const int base = static_cast<int>(vertices_.size());
+  // SDL refuses a whole batch over one coordinate outside 0..1, as a region
+  // reaching past its page would give.
+  auto unit = [](double v) { return static_cast<float>(std::fmin(std::fmax(v, 0.0), 1.0)); };
   for (int i = 0; i < 4; ++i)
     vertices_.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), r, g, b, a,
-                         static_cast<float>(uv[i].x), static_cast<float>(uv[i].y)});
+                         unit(uv[i].x), unit(uv[i].y)});
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 

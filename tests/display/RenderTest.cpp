@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+#include "GpuFixture.h"
+#include "core/Clock.h"
+#include "core/Loop.h"
+#include "display/Engine.h"
+#include "display/Image.h"
+#include "display/Quad.h"
+#include "display/Shape.h"
+#include "display/Stage.h"
+#include "display/TextureAtlas.h"
+#include "media/FileBytes.h"
+#include "media/Png.h"
+
+namespace {
+
+using gpu::BlendMode;
+using gpu::Image;
+using gpu::Quad;
+using gpu::Stage;
+
+// 64 x 64 pixels showing a 32 x 32 stage: one unit is 2 x 2 pixels.
+struct Frame {
+  explicit Frame(const std::string& driver = {}) : gpu(64, 64, driver) {
+    gpu.renderer.setViewport({0, 0, 64, 64}, 32, 32);
+  }
+  media::Bitmap draw(uint32_t clearRgb = 0x404040) {
+    gpu.renderer.setClearColor(clearRgb);
+    gpu.renderer.renderFrame(*stage);
+    return gpu.renderer.readPixels();
+  }
+  // A full-stage image of one straight ARGB colour.
+  std::shared_ptr<Image> cover(uint32_t argb) {
+    auto image = std::make_shared<Image>(gpu.solid(32, 32, argb));
+    stage->addChild(image);
+    return image;
+  }
+
+  GpuFixture gpu;
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(32, 32);
+};
+
+void expectRgbNear(uint32_t argb, uint32_t rgb, int tolerance, const std::string& what) {
+  for (int shift : {16, 8, 0}) {
+    const int got = static_cast<int>((argb >> shift) & 0xFF), want = static_cast<int>((rgb >> shift) & 0xFF);
+    EXPECT_NEAR(got, want, tolerance) << what << ": got " << std::hex << argb << " wanted " << rgb;
+  }
+}
+
+struct BlendCase {
+  const char* what;
+  const char* driver;
+  uint32_t textureArgb;
+  double alpha;
+  BlendMode blend;
+  uint32_t expectedRgb;  // over a 0x404040 background
+  friend void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class Blending : public testing::TestWithParam<BlendCase> {};
+
+TEST_P(Blending, ComposesPremultipliedPixelsOverTheBackground) {
+  const BlendCase& c = GetParam();
+  Frame f(c.driver);
+  auto image = f.cover(c.textureArgb);
+  image->setAlpha(c.alpha);
+  image->setBlendMode(c.blend);
+  expectRgbNear(f.draw().getPixel32(10, 10), c.expectedRgb, 2, c.what);
+}
+
+// Screen: src + dst * (1 - src). The software renderer has no custom blend
+// modes and falls back to adding.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Blending,
+    testing::Values(BlendCase{"gl opaque", "opengl", 0xFF20C0FF, 1, BlendMode::Normal, 0x20C0FF},
+                    BlendCase{"gl half-covered red", "opengl", 0x80FF0000, 1, BlendMode::Normal, 0xA02020},
+                    BlendCase{"gl half-faded white", "opengl", 0xFFFFFFFF, 0.5, BlendMode::Normal, 0xA0A0A0},
+                    BlendCase{"gl screen grey", "opengl", 0xFF808080, 1, BlendMode::Screen, 0xA0A0A0},
+                    BlendCase{"gl screen half-faded", "opengl", 0xFF808080, 0.5, BlendMode::Screen, 0x707070},
+                    BlendCase{"software half-covered red", "software", 0x80FF0000, 1, BlendMode::Normal, 0xA02020},
+                    BlendCase{"software half-faded white", "software", 0xFFFFFFFF, 0.5, BlendMode::Normal, 0xA0A0A0},
+                    BlendCase{"software screen falls back to add", "software", 0xFF808080, 1, BlendMode::Screen,
+                              0xC0C0C0}),
+    [](const testing::TestParamInfo<BlendCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(Rendering, ScreenIsInheritedAndAlphaMultipliesDownTheTree) {
+  Frame f;
+  auto group = std::make_shared<gpu::Sprite>();
+  group->setBlendMode(BlendMode::Screen);
+  group->setAlpha(0.5);
+  auto image = std::make_shared<Image>(f.gpu.solid(16, 32, 0xFF808080));
+  image->setAlpha(0.5);
+  group->addChild(image);
+  f.stage->addChild(group);
+  auto plain = std::make_shared<Image>(f.gpu.solid(16, 32, 0xFFFFFFFF));
+  plain->setX(16);
+  plain->setAlpha(0.5);
+  group->addChild(plain);
+  plain->setBlendMode(BlendMode::Normal);  // its own mode wins over the group's
+  const media::Bitmap px = f.draw();
+  // Screen of 0x80 at a quarter: 0x20 + 0x40 * (1 - 0x20/255).
+  expectRgbNear(px.getPixel32(10, 10), 0x585858, 2, "screened at a quarter");
+  expectRgbNear(px.getPixel32(50, 10), 0x707070, 2, "normal at a quarter");
+}
+
+TEST(Rendering, OneUnitCoversTwoByTwoPixelsAndTransformsNest) {
+  Frame f;
+  auto dot = std::make_shared<Quad>(1, 1, 0xFF0000);
+  dot->setX(3);
+  dot->setY(3);
+  f.stage->addChild(dot);
+  // A picture red on its left half, blue on its right, mirrored.
+  auto bitmap = std::make_shared<media::Bitmap>(8, 4, true, 0xFF0000FF);
+  bitmap->fillRect({0, 0, 4, 4}, 0xFFFF0000);
+  auto mirrored = std::make_shared<Image>(gpu::Texture::fromBitmap(f.gpu.renderer, bitmap));
+  mirrored->setScaleX(-1);
+  mirrored->setX(16);
+  mirrored->setY(10);
+  f.stage->addChild(mirrored);
+  // A quarter turn clockwise: local (x, y) lands on (16 - y, x) in the holder's parent.
+  auto holder = std::make_shared<gpu::Sprite>();
+  holder->setX(16);
+  holder->setRotation(std::numbers::pi / 2);
+  holder->addChild(std::make_shared<Quad>(4, 2, 0x00FF00));
+  f.stage->addChild(holder);
+
+  const media::Bitmap px = f.draw(0);
+  EXPECT_EQ(px.getPixel32(6, 6), 0xFFFF0000u);
+  EXPECT_EQ(px.getPixel32(7, 7), 0xFFFF0000u);
+  EXPECT_EQ(px.getPixel32(8, 8), 0xFF000000u);
+  EXPECT_EQ(px.getPixel32(5, 5), 0xFF000000u);
+  EXPECT_EQ(px.getPixel32(20, 22), 0xFF0000FFu);  // blue now on the left
+  EXPECT_EQ(px.getPixel32(28, 22), 0xFFFF0000u);
+  EXPECT_EQ(px.getPixel32(30, 4), 0xFF00FF00u);
+  EXPECT_EQ(px.getPixel32(30, 12), 0xFF000000u);
+  EXPECT_EQ(px.getPixel32(26, 4), 0xFF000000u);
+}
+
+TEST(Rendering, FramedRegionsSitInsideTheirFrameAndTexturesSwapInPlace) {
+  Frame f;
+  auto bitmap = std::make_shared<media::Bitmap>(16, 16, true, 0xFF0000FF);
+  bitmap->fillRect({8, 0, 8, 16}, 0xFF00FF00);
+  gpu::TextureAtlas atlas(gpu::Texture::fromBitmap(f.gpu.renderer, bitmap),
+                          "<TextureAtlas><SubTexture name=\"blue\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" "
+                          "frameX=\"-6\" frameY=\"-2\" frameWidth=\"10\" frameHeight=\"10\"/>"
+                          "<SubTexture name=\"green\" x=\"8\" y=\"0\" width=\"8\" height=\"8\"/></TextureAtlas>");
+  auto image = std::make_shared<Image>(atlas.texture("blue"));
+  f.stage->addChild(image);
+  EXPECT_EQ(image->width(), 10);
+  media::Bitmap px = f.draw(0);
+  EXPECT_EQ(px.getPixel32(13, 5), 0xFF0000FFu);  // inside the region at (6, 2) units
+  EXPECT_EQ(px.getPixel32(10, 5), 0xFF000000u);  // inside the frame, outside the region
+
+  image->setTexture(atlas.texture("green"));
+  px = f.draw(0);
+  EXPECT_EQ(px.getPixel32(1, 1), 0xFF00FF00u);
+}
+
+TEST(Rendering, ImagesOfOnePageBatchIntoOneDrawCall) {
+  Frame f;
+  auto page = f.gpu.solid(64, 64, 0xFFFFFFFF);
+  for (int i = 0; i < 100; ++i) {
+    auto image = std::make_shared<Image>(gpu::Texture::region(page, {(i % 8) * 8.0, (i / 8 % 8) * 8.0, 8, 8}));
+    image->setX(i % 10 * 3);
+    image->setRotation(i * 0.1);
+    image->setAlpha(0.3 + (i % 7) * 0.1);
+    f.stage->addChild(image);
+  }
+  f.draw();
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), 1);
+
+  // A change of blend mode or of texture starts a new call.
+  f.stage->childAt(50)->setBlendMode(BlendMode::Screen);
+  f.stage->addChildAt(std::make_shared<Quad>(2, 2), 80);
+  f.draw();
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), 5);
+}
+
+TEST(Rendering, OverlayIsDrawnAboveTheTreeAndSurvivesALostContext) {
+  Frame f;
+  f.cover(0xFF0000FF);
+  media::Bitmap overlay(64, 64, true, 0);
+  overlay.fillRect({0, 0, 32, 64}, 0xFFFFFF00);
+  f.gpu.renderer.updateOverlay(overlay);
+  EXPECT_FALSE(f.gpu.renderer.overlayShown());
+  f.gpu.renderer.setOverlay(true);
+  media::Bitmap px = f.draw();
+  EXPECT_EQ(px.getPixel32(10, 10), 0xFFFFFF00u);
+  EXPECT_EQ(px.getPixel32(50, 10), 0xFF0000FFu);  // transparent there: the tree shows
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), 2);
+
+  f.gpu.renderer.simulateContextLoss();
+  px = f.draw();
+  EXPECT_EQ(px.getPixel32(10, 10), 0xFFFFFF00u);
+  f.gpu.renderer.setOverlay(false);
+  EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFF0000FFu);
+}
+
+struct ContextLoss : testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("display-test-" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::filesystem::path writePng(const std::string& name, uint32_t argb) {
+    const auto bytes = media::encodePng(media::Bitmap(32, 32, true, argb));
+    const auto file = dir / name;
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return file;
+  }
+};
+
+TEST_F(ContextLoss, EveryTextureIsRebuiltFromItsSource) {
+  Frame f;
+  auto& r = f.gpu.renderer;
+  // From a file, its bitmap released right after the upload; the file is
+  // rewritten before the loss, as the level picture is.
+  const auto file = writePng("levelBitmap.png", 0xFFFF0000);
+  auto bitmap = std::make_shared<media::Bitmap>(32, 32, true, 0xFFFF0000);
+  auto fromFile = std::make_shared<Image>(gpu::Texture::fromBitmap(r, *bitmap, gpu::TextureSource::file(file)));
+  bitmap->dispose();
+  fromFile->setScaleX(0.25);
+  // From a kept bitmap, changed after the upload.
+  auto kept = std::make_shared<media::Bitmap>(32, 32, true, 0xFF00FF00);
+  auto fromKept = std::make_shared<Image>(gpu::Texture::fromBitmap(r, kept));
+  fromKept->setX(8);
+  fromKept->setScaleX(0.25);
+  // With nothing to come back from.
+  auto lost = std::make_shared<media::Bitmap>(32, 32, true, 0xFFFFFFFF);
+  auto fromLost = std::make_shared<Image>(gpu::Texture::fromBitmap(r, lost));
+  fromLost->setX(16);
+  fromLost->setScaleX(0.25);
+  // Released on purpose: not rebuilt, not counted.
+  auto released = f.gpu.solid(32, 32, 0xFFFFFFFF);
+  released->dispose();
+  for (auto& i : {fromFile, fromKept, fromLost}) f.stage->addChild(i);
+
+  writePng("levelBitmap.png", 0xFF0000FF);
+  kept->fillRect({0, 0, 32, 32}, 0xFFFFFF00);
+  lost->dispose();
+  EXPECT_EQ(r.simulateContextLoss(), 1);
+
+  const media::Bitmap px = f.draw(0);
+  EXPECT_EQ(px.getPixel32(4, 30), 0xFF0000FFu);
+  EXPECT_EQ(px.getPixel32(20, 30), 0xFFFFFF00u);
+  EXPECT_EQ(px.getPixel32(36, 30), 0xFF000000u);
+}
+
+TEST_F(ContextLoss, ACorruptFileLeavesTheTextureEmptyWithoutFailing) {
+  Frame f;
+  const auto file = dir / "broken.png";
+  std::ofstream(file) << "not a picture";
+  auto image = std::make_shared<Image>(
+      gpu::Texture::fromBitmap(f.gpu.renderer, media::Bitmap(32, 32, true, 0xFFFFFFFF), gpu::TextureSource::file(file)));
+  f.stage->addChild(image);
+  EXPECT_EQ(f.gpu.renderer.simulateContextLoss(), 1);
+  EXPECT_EQ(f.draw(0).getPixel32(10, 10), 0xFF000000u);
+}
+
+TEST(Textures, BadBitmapsAreRefusedAndRegionsNeverReleaseTheirPage) {
+  GpuFixture gpu;
+  EXPECT_THROW(gpu.solid(2049, 4, 0xFFFFFFFF), std::invalid_argument);
+  auto disposed = std::make_shared<media::Bitmap>(4, 4);
+  disposed->dispose();
+  EXPECT_THROW(gpu::Texture::fromBitmap(gpu.renderer, disposed), std::invalid_argument);
+  EXPECT_NO_THROW(gpu.solid(2048, 2048, 0xFFFFFFFF));
+
+  auto page = gpu.solid(16, 16, 0xFFFFFFFF);
+  auto wing = gpu::Texture::region(page, {0, 0, 8, 8});
+  auto body = gpu::Texture::region(page, {8, 0, 8, 8});
+  wing->dispose();
+  EXPECT_FALSE(page->disposed());
+  EXPECT_FALSE(body->disposed());
+  page->dispose();
+  page->dispose();
+  EXPECT_TRUE(body->disposed());
+  // An image of a released page is harmless to draw and to release.
+  Stage stage(8, 8);
+  auto image = std::make_shared<Image>(body);
+  stage.addChild(image);
+  gpu.renderer.renderFrame(stage);
+  image->dispose();
+}
+
+TEST(EngineFrame, RunsInTheLoopPhasesAndWritesAFrameToPng) {
+  core::Loop loop(std::make_shared<core::VirtualClock>());
+  core::Window window(core::Window::Options{"engine", 64, 48, false});
+  gpu::Engine engine(window, loop, {0, 0, 64, 48}, 32, 24);
+  engine.setClearColor(0x102030);
+  int frames = 0;
+  engine.start([&] {
+    auto root = std::make_shared<gpu::Sprite>();
+    root->addFrameListener(&frames, [&] { ++frames; });
+    root->addChild(std::make_shared<Quad>(8, 8, 0xFFFFFF));
+    return root;
+  });
+  EXPECT_EQ(engine.root(), nullptr);  // made on a later turn, not inside start
+  loop.advanceFrames(3, 16);
+  ASSERT_NE(engine.root(), nullptr);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(engine.drawCalls(), 1);
+
+  const auto file = std::filesystem::temp_directory_path() / ("engine-frame-" + std::to_string(::getpid()) + ".png");
+  std::string error;
+  ASSERT_TRUE(engine.writeFramePng(file, &error)) << error;
+  std::string readError;
+  const auto bytes = media::readFileBytes(file, readError);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(bytes) << readError;
+  const auto decoded = media::decodePng(*bytes);
+  ASSERT_TRUE(decoded) << decoded.error;
+  EXPECT_EQ(decoded.bitmap->width(), 64);
+  EXPECT_EQ(decoded.bitmap->getPixel32(4, 4), 0xFFFFFFFFu);
+  EXPECT_EQ(decoded.bitmap->getPixel32(40, 40), 0xFF102030u);
+  EXPECT_FALSE(engine.writeFramePng("/nonexistent-dir/x.png", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
