@@ -2,7 +2,7 @@
 """Renders the classic symbols with rsvg-convert, laid out as the game places them on
 a device screen, for a look before the game's own renderer draws them.
 
-    python3 tools/art/classic/preview.py OUTDIR [WxH ...]     (default 1024x768 1920x1080)
+    python3 tools/artpreview/classic_preview.py OUTDIR [WxH ...]     (default 1024x768 1920x1080)
 
 rsvg knows neither our embedded face name, nor the art-carried glow, nor dynamic text
 fields, nor root timelines, so a copy of each file is translated first: the face
