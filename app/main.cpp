@@ -1,6 +1,6 @@
-#include <SDL.h>
-
+#include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "Options.h"
@@ -8,6 +8,7 @@
 #include "core/Application.h"
 #include "core/Loop.h"
 #include "core/Window.h"
+#include "display/Engine.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -31,21 +32,24 @@ int main(int argc, char** argv) {
     windowOptions.height = options.device->second;
   }
   core::Window window(windowOptions);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, 0);
-  if (!renderer) {
-    std::fprintf(stderr, "mossbank: no renderer: %s\n", SDL_GetError());
+
+  // The game's stage metrics: one logical unit covers 2 x 2 device pixels,
+  // the fraction dropped, so an odd device side leaves its last pixel out.
+  const core::Point device = window.sizeInPixels();
+  const double stageWidth = std::floor(device.x / 2), stageHeight = std::floor(device.y / 2);
+  std::unique_ptr<gpu::Engine> engine;
+  try {
+    engine = std::make_unique<gpu::Engine>(window, loop, core::Rect{0, 0, 2 * stageWidth, 2 * stageHeight},
+                                           stageWidth, stageHeight);
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "mossbank: %s\n", e.what());
     return 1;
   }
+  engine->setClearColor(0x7EC8E3);
+  window.pointer.add([&](const core::PointerEvent& e) { engine->feedPointer(e); });
 
   loop.addHook(core::Phase::Input, [&] { window.pumpEvents(); });
-  loop.addHook(core::Phase::Draw, [&] {
-    SDL_SetRenderDrawColor(renderer, 0x7E, 0xC8, 0xE3, 0xFF);
-    SDL_RenderClear(renderer);
-  });
-  loop.addHook(core::Phase::Present, [&] { SDL_RenderPresent(renderer); });
   loop.run(options.frames);
 
-  SDL_DestroyRenderer(renderer);
   return 0;
 }
