@@ -57,29 +57,20 @@ void OnePoleLowpass::setCutoff(double hz) {
 }
 
 void StateVariableFilter::set(double cutoffHz, double resonance) {
-  f_ = 2.0 * std::sin(M_PI * std::clamp(cutoffHz, 20.0, sampleRate / 6.0) / sampleRate);
-  damping_ = std::clamp(2.0 - 2.0 * resonance, 0.1, 2.0);
+  const double g = std::tan(M_PI * std::clamp(cutoffHz, 20.0, 0.45 * sampleRate) / sampleRate);
+  k_ = 2.0 - 2.0 * std::clamp(resonance, 0.0, 0.98);
+  a1_ = 1.0 / (1.0 + g * (g + k_));
+  a2_ = g * a1_;
+  a3_ = g * a2_;
 }
 
-void StateVariableFilter::step(double x) {
-  low_ += f_ * band_;
-  high_ = x - low_ - damping_ * band_;
-  band_ += f_ * high_;
-}
-
-double StateVariableFilter::lowpass(double x) {
-  step(x);
-  return low_;
-}
-
-double StateVariableFilter::highpass(double x) {
-  step(x);
-  return high_;
-}
-
-double StateVariableFilter::bandpass(double x) {
-  step(x);
-  return band_;
+StateVariableFilter::Outputs StateVariableFilter::step(double x) {
+  const double v3 = x - s2_;
+  const double v1 = a1_ * s1_ + a2_ * v3;
+  const double v2 = s2_ + a2_ * s1_ + a3_ * v3;
+  s1_ = 2.0 * v1 - s1_;
+  s2_ = 2.0 * v2 - s2_;
+  return {v2, v1, x - k_ * v1 - v2};
 }
 
 }  // namespace soundgen

@@ -41,19 +41,22 @@ class OnePoleLowpass {
   double state_ = 0.0;
 };
 
-// Chamberlin state-variable filter; stable for cutoffs below a sixth of the
-// sample rate, which is all the voices ask of it.
+// State-variable filter in trapezoidal form: stable at any cutoff and
+// resonance, so drums can sit their noise high up the spectrum.
 class StateVariableFilter {
  public:
-  void set(double cutoffHz, double resonance);
-  double lowpass(double x);
-  double highpass(double x);
-  double bandpass(double x);
+  void set(double cutoffHz, double resonance);  // resonance 0 (none) .. <1
+  double lowpass(double x) { return step(x).low; }
+  double highpass(double x) { return step(x).high; }
+  double bandpass(double x) { return step(x).band; }
 
  private:
-  void step(double x);
-  double f_ = 0.1, damping_ = 1.0;
-  double low_ = 0.0, band_ = 0.0, high_ = 0.0;
+  struct Outputs {
+    double low, band, high;
+  };
+  Outputs step(double x);
+  double k_ = 2.0, a1_ = 1.0, a2_ = 0.0, a3_ = 0.0;
+  double s1_ = 0.0, s2_ = 0.0;
 };
 
 // Exponential decay from 1 with the given time constant.

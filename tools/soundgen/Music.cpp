@@ -188,7 +188,7 @@ Track intense() {
   song.melody(tune, brass, 0.2, 0.25f, -1, 64, 0.9);
   song.bassFigure(chords, {{0, 0}, {0.5, 0}, {1, 3}, {1.5, 0}, {2, 0}, {2.5, 0}, {3, 3}, {3.5, 2}}, 0.4, bass, 0.5,
                   -2);
-  song.strum(chords, {0, 1.5, 3}, 0.35, brass, 0.08, -0.3f, -1);
+  song.strum(chords, {0, 1.5, 3}, 0.35, brass, 0.12, -0.3f, -1);
   song.sustainedChords(chords, pad, 0.05, 0.0f, -1);
   song.drums("X.x.X.x.", 0.5, kick, 0.6, 0.0f, 0, 24);
   song.drums("..X...X.", 0.5, snare, 0.45, 0.05f, 0, 24);

@@ -139,7 +139,7 @@ void pad(Track& track, const Note& note) {
       phases[i] -= std::floor(phases[i]);
       v += saw(phases[i], step);
     }
-    return 0.25 * adsr(t, note.length, 0.45, 1.0, 1.0, 0.7) * filter.lowpass(v);
+    return adsr(t, note.length, 0.45, 1.0, 1.0, 0.7) * filter.lowpass(v);
   });
 }
 
@@ -148,7 +148,7 @@ void bass(Track& track, const Note& note) {
   render(track, note, note.length + 0.08, [&](double t) {
     phase += note.freq * dt;
     const double env = adsr(t, note.length, 0.006, 0.25, 0.6, 0.08);
-    return env * std::tanh(1.4 * (sine(phase) + 0.3 * sine(2 * phase) + 0.1 * sine(3 * phase))) * 0.8;
+    return env * std::tanh(1.4 * (sine(phase) + 0.3 * sine(2 * phase) + 0.1 * sine(3 * phase))) * 0.6;
   });
 }
 
@@ -165,7 +165,7 @@ void sawLead(Track& track, const Note& note) {
       phases[i] -= std::floor(phases[i]);
       v += saw(phases[i], step);
     }
-    return 0.35 * adsr(t, note.length, 0.004, 0.12, 0.7, 0.08) * filter.lowpass(v);
+    return 0.8 * adsr(t, note.length, 0.004, 0.12, 0.7, 0.08) * filter.lowpass(v);
   });
 }
 
@@ -178,7 +178,7 @@ void brass(Track& track, const Note& note) {
     const double step = note.freq * vibrato(t, 5.0, 0.004, 0.25) * dt;
     phase += step;
     phase -= std::floor(phase);
-    return 0.5 * env * filter.lowpass(saw(phase, step));
+    return 0.9 * env * filter.lowpass(saw(phase, step));
   });
 }
 
@@ -206,7 +206,7 @@ void hat(Track& track, const Note& note) {
   Noise noise(seedOf(note));
   StateVariableFilter filter;
   filter.set(7000, 0.2);
-  render(track, note, 0.12, [&](double t) { return 0.35 * filter.highpass(noise.next()) * decay(t, 0.028); });
+  render(track, note, 0.12, [&](double t) { return 0.8 * filter.highpass(noise.next()) * decay(t, 0.028); });
 }
 
 void shaker(Track& track, const Note& note) {
@@ -214,7 +214,7 @@ void shaker(Track& track, const Note& note) {
   StateVariableFilter filter;
   filter.set(5200, 0.3);
   render(track, note, 0.12, [&](double t) {
-    return 0.3 * filter.highpass(noise.next()) * std::min(1.0, t / 0.012) * decay(t, 0.04);
+    return 0.7 * filter.highpass(noise.next()) * std::min(1.0, t / 0.012) * decay(t, 0.04);
   });
 }
 
@@ -223,7 +223,7 @@ void crash(Track& track, const Note& note) {
   StateVariableFilter filter;
   filter.set(4200, 0.1);
   render(track, note, 2.2, [&](double t) {
-    return 0.35 * filter.highpass(noise.next()) * decay(t, 0.7) * std::min(1.0, (2.2 - t) / 0.2);
+    return 0.6 * filter.highpass(noise.next()) * decay(t, 0.7) * std::min(1.0, (2.2 - t) / 0.2);
   });
 }
 
