@@ -18,7 +18,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "art"))
+ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 NS = "http://www.w3.org/2000/svg"
 IMAGEMAGICK = "/usr/bin/convert-im6.q16"
 ET.register_namespace("", NS)
