@@ -293,3 +293,23 @@ def tractor(svg, x, y, s, colour="#D8342C"):
     svg.path(ellipse_path(80, -36, 14, 14), "#FFD23F")
     svg.end()
     return (x - 135 * s, y - 240 * s, x + 125 * s, y)
+
+
+def ball(svg, x, y, s):
+    """A football lying on the grass at (x, y)."""
+    svg.place(x, y, s)
+    svg.shaded(ellipse_path(0, -40, 40, 40), "#FFFFFF", "#DCE3EA", ellipse_path(12, -28, 36, 36))
+    cid = svg.new_id("c")
+    svg.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, ellipse_path(0, -40, 40, 40)))
+    svg.raw('<g clip-path="url(#%s)">' % cid)
+    svg.path(poly_path([(0, -54), (13, -45), (8, -30), (-8, -30), (-13, -45)]), "#3B3B3B", outline=False)
+    for a in range(5):
+        r = math.radians(a * 72 - 90)
+        cx, cy = math.cos(r) * 40, -40 + math.sin(r) * 40
+        svg.line("M%s,%s L%s,%s" % (f(math.cos(r) * 15), f(-40 + math.sin(r) * 15), f(cx * 0.8),
+                                    f(-40 + (cy + 40) * 0.8)), width=3)
+        svg.path(ellipse_path(cx, cy, 13, 13), "#3B3B3B", outline=False)
+    svg.raw("</g>")
+    svg.path(ellipse_path(0, -40, 40, 40), "none")
+    svg.end()
+    return (x - 40 * s, y - 80 * s, x + 40 * s, y)

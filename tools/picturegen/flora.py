@@ -98,10 +98,14 @@ def flower(svg, x, y, s, colour, centre="#FFD23F", petals=5, stem=True):
     if stem:
         svg.line("M0,0 Q4,-20 0,-40", color="#437A22", width=5)
         svg.path("M0,-16 q14,-12 20,-4 q-8,10 -20,4 Z", "#5DA130", outline=False)
-    for i in range(petals):
-        a = 2 * math.pi * i / petals
-        svg.path(ellipse_path(math.cos(a) * 11, -44 + math.sin(a) * 11, 9, 9), colour)
-    svg.path(ellipse_path(0, -44, 7, 7), centre)
+    # outlined petals first, then the same petals unoutlined on top: one outline round the flower
+    petal_paths = [ellipse_path(math.cos(2 * math.pi * i / petals) * 11, -44 + math.sin(2 * math.pi * i / petals) * 11,
+                                9, 9) for i in range(petals)]
+    for d in petal_paths:
+        svg.path(d, colour)
+    for d in petal_paths:
+        svg.path(d, colour, outline=False)
+    svg.path(ellipse_path(0, -44, 6, 6), centre, outline=False)
     svg.end()
     return (x - 22 * s, y - 66 * s, x + 22 * s, y)
 

@@ -40,8 +40,7 @@ class Scene:
         self.season = recipe.get("season", "summer")
         self.night = self.time in NIGHT_TIMES
         self.snow = self.season == "winter"
-        self.svg = Svg(tint=sky_mod.light_tint(self.time))
-        self.svg.stroke = 5.0 if level < 25 else 4.5
+        self.stroke = 5.0 if level < 25 else 4.5
         self.items = []
         d = (level - 1) / 49.0
         self.detail = d
@@ -62,6 +61,22 @@ class Scene:
         box = draw(scratch)
         self.items.append(Item(z, draw, box))
         return box
+
+    def add_clear(self, z, fn, avoid):
+        """Plans a drawing only where its box keeps clear of the planned things in the z ranges."""
+        seed = self.rng.random()
+
+        def draw(svg):
+            return fn(svg, random.Random(seed))
+        box = draw(Svg())
+        for it in self.items:
+            if it.box is None or not any(lo <= it.z < hi for lo, hi in avoid):
+                continue
+            b = it.box
+            if box[0] < b[2] and box[2] > b[0] and box[1] < b[3] and box[3] > b[1]:
+                return False
+        self.items.append(Item(z, draw, box))
+        return True
 
     def n(self, base):
         return max(0, int(round(base * self.more)))
@@ -101,7 +116,7 @@ class Scene:
         return best
 
     # --- layers ---------------------------------------------------------------------------
-    def build(self):
+    def plan(self):
         r = self.r
         self.plan_sky()
         setting = r.get("setting", "meadow")
@@ -117,9 +132,13 @@ class Scene:
         self.plan_detail()
         self.plan_weather()
         self.fill_cells()
+
+    def document(self):
+        svg = Svg(tint=sky_mod.light_tint(self.time))
+        svg.stroke = self.stroke
         for it in sorted(self.items, key=lambda i: i.z):
-            it.draw(self.svg)
-        return self.svg.document()
+            it.draw(svg)
+        return svg.document()
 
     def plan_sky(self):
         r, rng = self.r, self.rng
@@ -142,26 +161,53 @@ class Scene:
         if "rainbow" in r.get("sky", ()):
             cx = r.get("rainbow_x", 0.5) * WIDTH
             self.add(3, lambda svg, g: sky_mod.rainbow(svg, cx, self.horizon + 80, 560, 120))
-        clouds = r.get("clouds", 4)
-        dark = self.time in ("storm",)
-        for _ in range(self.n(clouds)):
-            w = rng.uniform(200, 380) * self.size
-            x = rng.uniform(0, WIDTH)
-            y = rng.uniform(90, self.horizon - 60)
-            col = ("#8E99AB", "#6F7A8C") if dark else (("#FFFFFF", "#D6E6F0") if not self.night else
-                                                        ("#8F9BCB", "#6E7AA8"))
-            self.add(4, lambda svg, g, x=x, y=y, w=w, col=col: sky_mod.cloud(svg, x, y, w, g, col[0], col[1]))
+        for _ in range(self.n(r.get("clouds", 4))):
+            self.sky_thing("cloud", rng.uniform(0, WIDTH), rng.uniform(90, self.horizon - 60))
         for _ in range(self.n(r.get("birds", 1)) if not self.night else 0):
-            x, y = rng.uniform(100, WIDTH - 100), rng.uniform(80, self.horizon - 120)
-            self.add(5, lambda svg, g, x=x, y=y: sky_mod.birds(svg, x, y, g.randint(3, 5), g, self.size))
+            self.sky_thing("birds", rng.uniform(100, WIDTH - 100), rng.uniform(80, self.horizon - 120))
         for i in range(r.get("balloons", 0)):
-            x, y = rng.uniform(0.08, 0.92) * WIDTH, rng.uniform(170, self.horizon - 120)
-            cols = (rng.choice(ACCENTS), rng.choice(ACCENTS))
-            s = rng.uniform(0.6, 1.0) * self.size
-            self.add(6, lambda svg, g, x=x, y=y, s=s, cols=cols: sky_mod.balloon(svg, x, y, s, cols, g))
+            self.sky_thing("balloon", rng.uniform(0.08, 0.92) * WIDTH, rng.uniform(170, self.horizon - 120))
         if "lightning" in r.get("sky", ()):
             x = rng.uniform(0.2, 0.8) * WIDTH
             self.add(4.5, lambda svg, g: sky_mod.lightning(svg, x, 150, 1.1))
+
+    def sky_thing(self, kind, x, y):
+        """Puts a cloud, flock, balloon, kite or butterfly near (x, y), clear of the sun or moon
+        and, for the bright things, of each other."""
+        rng = self.rng
+        sun = (2, 3)
+        bright = (5, 7)
+        for attempt in range(6):
+            px = x + (rng.uniform(-140, 140) if attempt else 0)
+            py = y + (rng.uniform(-80, 80) if attempt else 0)
+            if self._sky_thing(kind, px, py, (sun,) if kind == "cloud" else (sun, bright)):
+                return
+
+    def _sky_thing(self, kind, x, y, avoid):
+        rng = self.rng
+        if kind == "cloud":
+            w = rng.uniform(170, 360) * self.size
+            style = self.r.get("cloud_style", "puffy")
+            if style == "mixed":
+                style = rng.choice(("puffy", "long"))
+            if style == "long":
+                w *= 1.5
+            col = {"storm": ("#8E99AB", "#6F7A8C"), "overcast": ("#F2F5F8", "#C9D3DD")}.get(self.time)
+            if col is None:
+                col = ("#8F9BCB", "#6E7AA8") if self.night else ("#FFFFFF", "#D6E6F0")
+            return self.add_clear(4, lambda svg, g: sky_mod.cloud(svg, x, y + w * 0.15, w, g, col[0], col[1], style),
+                                  avoid)
+        if kind == "birds":
+            return self.add_clear(5, lambda svg, g: sky_mod.birds(svg, x, y, g.randint(3, 5), g, self.size), avoid)
+        if kind == "balloon":
+            cols = (rng.choice(ACCENTS), rng.choice(ACCENTS))
+            s = rng.uniform(0.45, 0.75) * self.size
+            return self.add_clear(6, lambda svg, g: sky_mod.balloon(svg, x, y, s, cols, g), avoid)
+        if kind == "kite":
+            c = rng.choice(ACCENTS)
+            return self.add_clear(6, lambda svg, g: sky_mod.kite(svg, x, y - 60, 0.7 * self.size, c, g), avoid)
+        c = rng.choice(("#FFD23F", "#F7931E", "#9B59B6", "#5BB5E0", "#E8505B"))
+        return self.add_clear(6, lambda svg, g: sky_mod.butterfly(svg, x, y, 0.9 * self.size, c, g), avoid)
 
     def ridge_colours(self, ground, skyc, i, count):
         base = ground[i % len(ground)]
@@ -298,8 +344,8 @@ class Scene:
                 self.add(z, lambda svg, g, x=x, y=y, s=s, tk=tk, season=season, fruit=fruit:
                          flora.tree(svg, x, y, s * g.uniform(0.85, 1.15), g, tk, season, fruit))
             elif kind == "bush":
-                colour = {"autumn": "#B5762F", "winter": "#6E8E7A"}.get(self.season, "#5DA130")
-                berries = rng.choice((None, "#D8342C", "#9B59B6"))
+                colour = {"autumn": "#7A9A3A", "winter": "#6E8E7A"}.get(self.season, "#5DA130")
+                berries = rng.choice((None, "#D8342C", "#9B59B6")) if self.season != "autumn" else "#9B3B8C"
                 self.add(z, lambda svg, g, x=x, y=y, s=s, colour=colour, berries=berries:
                          flora.bush(svg, x, y, s, g, colour, berries))
             elif kind == "haystack":
@@ -321,6 +367,8 @@ class Scene:
                 self.add(z, lambda svg, g, x=x, y=y, s=s, c=c: buildings.snowman(svg, x, y, s, g, c))
             elif kind == "campfire":
                 self.add(z, lambda svg, g, x=x, y=y, s=s: _fire(svg, x, y, s))
+            elif kind == "ball":
+                self.add(z, lambda svg, g, x=x, y=y, s=s: buildings.ball(svg, x, y, s))
             elif kind == "scarecrow":
                 self.add(z, lambda svg, g, x=x, y=y, s=s: buildings.scarecrow(svg, x, y, s))
             elif kind == "tractor":
@@ -434,7 +482,7 @@ class Scene:
                     self.add(z, lambda svg, g, x=x, y=y, s=s, cols=cols:
                              flora.flower_patch(svg, g, x - 50 * s, y - 20 * s, 110 * s, 40 * s, cols, 5, s * 0.9))
                 else:
-                    colour = darker(GROUND[self.season][layer % 4], 0.3)
+                    colour = darker(GROUND[self.season][layer % 4], 0.18)
                     self.add(z, lambda svg, g, x=x, y=y, s=s, colour=colour: flora.tuft(svg, x, y, s, colour))
 
     def _in_water(self, x, y):
@@ -485,32 +533,33 @@ class Scene:
                 cy = rng.uniform(y0 + 0.3 * (y1 - y0), y1 - 0.2 * (y1 - y0))
                 self.filler(cx, cy, cell)
 
+    def refill(self, cell):
+        """One more thing in a cell that came out too like another one."""
+        x0, y0, x1, y1 = cell
+        self.filler(self.rng.uniform(x0 + 0.2 * (x1 - x0), x1 - 0.2 * (x1 - x0)),
+                    self.rng.uniform(y0 + 0.3 * (y1 - y0), y1 - 0.15 * (y1 - y0)), cell)
+
     def filler(self, x, y, cell):
         rng = self.rng
         layer = self.layer_at(x, y)
+        if self._in_water(x, y):
+            hull = rng.choice(("#C2452D", "#5B7FD6", "#F7931E", "#FFFDF5"))
+            s = self.scale(layer or 0) * 0.6 * (1 + (y - self.horizon) / 600)
+            self.add(10 * (layer or 0) + 10.7 + y / 10000,
+                     lambda svg, g: buildings.boat(svg, x, y, s, g, hull, rowing=g.random() < 0.4))
+            return
         if layer is None:
             if self.night and rng.random() < 0.45:
                 self.add(5.5, lambda svg, g: sky_mod.constellation(svg, x, y, 110 * self.size, g))
             elif self.night:
-                w = rng.uniform(170, 280) * self.size
-                self.add(4, lambda svg, g: sky_mod.cloud(svg, x, y + w * 0.2, w, g, "#8F9BCB", "#6E7AA8"))
-            elif rng.random() < 0.6 or y > self.horizon - 100:
-                w = rng.uniform(150, 260) * self.size
-                col = ("#8E99AB", "#6F7A8C") if self.time == "storm" else ("#FFFFFF", "#D6E6F0")
-                self.add(4, lambda svg, g: sky_mod.cloud(svg, x, y + w * 0.2, w, g, col[0], col[1]))
-            elif rng.random() < 0.5:
-                self.add(5, lambda svg, g: sky_mod.birds(svg, x, y, g.randint(2, 4), g, self.size * 0.8))
+                self.sky_thing("cloud", x, y)
             else:
-                cols = (rng.choice(ACCENTS), rng.choice(ACCENTS))
-                self.add(6, lambda svg, g: sky_mod.balloon(svg, x, y, 0.5 * self.size, cols, g))
+                kind = rng.choice(self.r.get("sky_fill", ("cloud", "cloud", "birds", "balloon")))
+                if self.time in ("storm", "overcast"):
+                    kind = "cloud"
+                self.sky_thing(kind, x, y)
             return
-        if self._in_water(x, y):
-            hull = rng.choice(("#C2452D", "#5B7FD6", "#F7931E", "#FFFDF5"))
-            s = self.scale(layer) * 0.6
-            self.add(10 * layer + 10.7 + y / 10000, lambda svg, g: buildings.boat(svg, x, y, s, g, hull,
-                                                                              rowing=g.random() < 0.4))
-            return
-        s = self.scale(layer)
+        s = max(self.scale(layer), 0.45)
         gy = y
         z = 10 * layer + 11 + gy / 10000
         choice = rng.random()
@@ -532,7 +581,7 @@ class Scene:
         elif choice < 0.9:
             self.add(z, lambda svg, g: flora.rock(svg, x, gy, s * 0.8, g))
         else:
-            colour = {"autumn": "#B5762F", "winter": "#6E8E7A"}.get(self.season, "#5DA130")
+            colour = {"autumn": "#7A9A3A", "winter": "#6E8E7A"}.get(self.season, "#5DA130")
             self.add(z, lambda svg, g: flora.bush(svg, x, gy, s * 0.8, g, colour, g.choice((None, "#D8342C"))))
 
     def layer_at(self, x, y):
@@ -560,8 +609,4 @@ def _fireflies(svg, rng, horizon, n):
         x, y = rng.uniform(0, WIDTH), rng.uniform(horizon, HEIGHT)
         sky_mod.glow_spot(svg, x, y, 22, "#FFF27A", 0.8)
         svg.path("M%.1f,%.1f m-4,0 a4,4 0 1 0 8,0 a4,4 0 1 0 -8,0" % (x, y), "#FFFBD0", outline=False, glow=True)
-
-
-def render(level, recipe):
-    return Scene(level, recipe).build()
 

@@ -111,11 +111,15 @@ def stars(svg, rng, x0, y0, x1, y1, n):
     return boxes
 
 
-def cloud(svg, x, y, w, rng, colour="#FFFFFF", shade="#D6E6F0"):
-    """A puffy cloud with a flat-ish bottom centred on x with its base at y."""
-    h = w * rng.uniform(0.36, 0.46)
-    top = scallop_path(x, y - h * 0.45, w * 0.5, h * 0.55, rng.randint(7, 10), rng, depth=0.6,
-                       start=math.pi * 0.1)
+def cloud(svg, x, y, w, rng, colour="#FFFFFF", shade="#D6E6F0", style="puffy"):
+    """A cloud centred on x with its base at y: puffy heaps or long flat streaks."""
+    if style == "long":
+        h = w * rng.uniform(0.18, 0.24)
+        bumps = rng.randint(11, 14)
+    else:
+        h = w * rng.uniform(0.36, 0.46)
+        bumps = rng.randint(7, 10)
+    top = scallop_path(x, y - h * 0.45, w * 0.5, h * 0.55, bumps, rng, depth=0.6, start=math.pi * 0.1)
     svg.shaded(top, colour, shade, ellipse_path(x + w * 0.06, y + h * 0.02, w * 0.56, h * 0.32))
     return (x - w * 0.55, y - h * 1.05, x + w * 0.55, y + h * 0.15)
 
@@ -205,6 +209,18 @@ def rain(svg, rng, x0, y0, x1, y1, n):
     for _ in range(n):
         x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
         svg.line("M%s,%s l-8,24" % (f(x), f(y)), color="#D8E6F2", width=3, glow=True, extra='opacity="0.7"')
+
+
+def butterfly(svg, x, y, s, colour, rng):
+    svg.place(x, y, s, rotate=rng.uniform(-25, 25))
+    for side in (-1, 1):
+        svg.shaded("M0,0 C%s,-40 %s,-40 %s,-4 Z" % (f(side * 20), f(side * 52), f(side * 40)), colour,
+                   darker(colour, 0.2), "M0,0 L%s,-20 L%s,-4 Z" % (f(side * 40), f(side * 40)))
+        svg.path("M0,0 C%s,10 %s,30 %s,26 Z" % (f(side * 14), f(side * 34), f(side * 16)), lighter(colour, 0.25))
+    svg.line("M0,-16 L0,20", color="#3B2A14", width=6)
+    svg.line("M0,-16 q-8,-14 -14,-16 M0,-16 q8,-14 14,-16", width=2.5)
+    svg.end()
+    return (x - 52 * s, y - 40 * s, x + 52 * s, y + 30 * s)
 
 
 def lightning(svg, x, y, s):

@@ -122,7 +122,11 @@ class Svg:
         if rotate:
             t += " rotate(%s)" % f(rotate)
         t += " scale(%s,%s)" % (("%.4f" % (-s)) if flip else "%.4f" % s, "%.4f" % s)
-        self.body.append('<g transform="%s" stroke-width="%.3f">' % (t, self.stroke / s))
+        self.body.append('<g transform="%s" stroke-width="%.3f">' % (t, self.outline_width(s) / s))
+
+    def outline_width(self, s):
+        """Small, far things get a finer outline so they do not turn into brown specks."""
+        return self.stroke if s >= 1 else max(2.4, self.stroke * s ** 0.6)
 
     def path(self, d, fill, outline=True, glow=False, extra=""):
         stroke = ' stroke="%s"' % OUTLINE if outline else ""
