@@ -44,14 +44,6 @@ double sine(double cycles) {
 
 double saw(double phase, double step) { return 2.0 * phase - 1.0 - polyBlep(phase, step); }
 
-double square(double phase, double step) {
-  double value = phase < 0.5 ? 1.0 : -1.0;
-  value += polyBlep(phase, step);
-  double shifted = phase + 0.5;
-  shifted -= std::floor(shifted);
-  return value - polyBlep(shifted, step);
-}
-
 void OnePoleLowpass::setCutoff(double hz) {
   coefficient_ = 1.0 - std::exp(-2.0 * M_PI * hz / sampleRate);
 }

@@ -9,10 +9,9 @@ namespace soundgen {
 // times per run.
 double sine(double cycles);
 
-// Band-limited sawtooth and square (PolyBLEP) of a phase in cycles [0, 1)
-// advancing by `step` cycles per sample.
+// Band-limited sawtooth (PolyBLEP) of a phase in cycles [0, 1) advancing by
+// `step` cycles per sample.
 double saw(double phase, double step);
-double square(double phase, double step);
 
 inline double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 

@@ -10,7 +10,6 @@ Song::Song(Key key, double bpm, int beatsPerBar, int bars)
     : key_(key),
       framesPerBeat_(std::lround(sampleRate * 60.0 / bpm)),
       beatsPerBar_(beatsPerBar),
-      bars_(bars),
       track_(framesPerBeat_ * beatsPerBar * bars, true) {}
 
 double Song::seconds(double beat) const {

@@ -17,8 +17,6 @@ class Song {
 
   Track& track() { return track_; }
   const Key& key() const { return key_; }
-  int beatsPerBar() const { return beatsPerBar_; }
-  int bars() const { return bars_; }
   double seconds(double beat) const;
 
   // Plays a melody from `startBeat`, transposed by `octave` octaves; returns
@@ -56,7 +54,6 @@ class Song {
   Key key_;
   long framesPerBeat_;
   int beatsPerBar_;
-  int bars_;
   Track track_;
 };
 
