@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -74,7 +75,7 @@ class BitmapFontAsset : public testing::TestWithParam<PackagedFont> {
 
 TEST_P(BitmapFontAsset, NamesItsFaceAndItsOnePage) {
   EXPECT_EQ(font.child("info").attribute("face").as_string(), GetParam().face);
-  EXPECT_GT(font.child("info").attribute("size").as_int(), 0);
+  EXPECT_GE(font.child("info").attribute("size").as_int(), GetParam().minPixelSize);
   EXPECT_EQ(font.child("common").attribute("pages").as_int(), 1);
   const pugi::xml_node page = font.child("pages").child("page");
   EXPECT_EQ(page.attribute("id").as_int(-1), 0);
@@ -132,12 +133,17 @@ TEST_P(BitmapFontAsset, GlyphRectanglesLieInsideThePageAndHoldAllInk) {
   EXPECT_EQ(tinted, 0u) << "glyph pixels that are not white";
 }
 
-TEST_P(BitmapFontAsset, KerningPairsJoinListedCharacters) {
+TEST_P(BitmapFontAsset, KernsTheClassicPairsBetweenListedCharacters) {
+  std::map<std::pair<char32_t, char32_t>, int> amounts;
   for (const pugi::xml_node k : font.child("kernings").children("kerning")) {
-    EXPECT_TRUE(rects.count(k.attribute("first").as_uint())) << k.attribute("first").as_uint();
-    EXPECT_TRUE(rects.count(k.attribute("second").as_uint())) << k.attribute("second").as_uint();
+    const char32_t first = k.attribute("first").as_uint();
+    const char32_t second = k.attribute("second").as_uint();
+    EXPECT_TRUE(rects.count(first) && rects.count(second)) << named(first) << " " << named(second);
     EXPECT_NE(k.attribute("amount").as_int(), 0);
+    amounts[{first, second}] = k.attribute("amount").as_int();
   }
+  for (const auto& pair : {std::pair{U'A', U'V'}, {U'T', U'o'}, {U'L', U'T'}})
+    EXPECT_LT(amounts[pair], 0) << named(pair.first) << " " << named(pair.second) << " is not drawn closer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Packaged, BitmapFontAsset, testing::ValuesIn(packagedFonts()),
