@@ -50,8 +50,8 @@ std::vector<char32_t> characterSet() {
   return set;
 }
 
-void bake(const BakedFont& spec, const std::string& directory) {
-  const fontgen::GlyphRaster raster(directory + "/" + spec.fontFile, spec.pixelSize);
+void bake(const BakedFont& baked, const std::string& directory) {
+  const fontgen::GlyphRaster raster(directory + "/" + baked.fontFile, baked.pixelSize);
   const fontgen::LineMetrics line = raster.lineMetrics();
 
   std::vector<fontgen::Glyph> glyphs;
@@ -66,18 +66,18 @@ void bake(const BakedFont& spec, const std::string& directory) {
   }
 
   const auto packed = fontgen::packSkyline(boxes, spacing, maxPageSide);
-  if (!packed) throw std::runtime_error(std::string(spec.face) + " does not fit one page");
+  if (!packed) throw std::runtime_error(std::string(baked.face) + " does not fit one page");
 
   fontgen::FontDescriptor font;
-  font.face = spec.face;
-  font.size = spec.pixelSize;
+  font.face = baked.face;
+  font.size = baked.pixelSize;
   font.padding = padding;
   font.spacing = spacing;
   font.lineHeight = line.lineHeight;
   font.base = line.ascender;
   font.pageWidth = packed->page.width;
   font.pageHeight = packed->page.height;
-  font.pageFile = spec.pageFile;
+  font.pageFile = baked.pageFile;
 
   // White everywhere so filtering never darkens edges; coverage goes to alpha.
   std::vector<std::uint8_t> rgba(static_cast<size_t>(font.pageWidth) * font.pageHeight * 4, 255);
@@ -95,16 +95,16 @@ void bake(const BakedFont& spec, const std::string& directory) {
   }
 
   const fontgen::PairKerning kerning(raster.face());
-  const double pixelsPerUnit = static_cast<double>(spec.pixelSize) / raster.face()->units_per_EM;
+  const double pixelsPerUnit = static_cast<double>(baked.pixelSize) / raster.face()->units_per_EM;
   for (const auto& [pair, units] : kerning.between(indices)) {
     const int amount = static_cast<int>(std::lround(units * pixelsPerUnit));
     if (amount != 0) font.kernings.push_back({codepointOf[pair.first], codepointOf[pair.second], amount});
   }
 
-  fontgen::writeRgbaPng(directory + "/" + spec.pageFile, font.pageWidth, font.pageHeight, rgba);
-  fontgen::writeBmFontXml(directory + "/" + spec.descriptorFile, font);
-  std::printf("%s: %d px, page %dx%d, %zu chars, %zu kerning pairs (%s), line %d, base %d\n", spec.face,
-              spec.pixelSize, font.pageWidth, font.pageHeight, font.chars.size(), font.kernings.size(),
+  fontgen::writeRgbaPng(directory + "/" + baked.pageFile, font.pageWidth, font.pageHeight, rgba);
+  fontgen::writeBmFontXml(directory + "/" + baked.descriptorFile, font);
+  std::printf("%s: %d px, page %dx%d, %zu chars, %zu kerning pairs (%s), line %d, base %d\n", baked.face,
+              baked.pixelSize, font.pageWidth, font.pageHeight, font.chars.size(), font.kernings.size(),
               kerning.hasGposKerning() ? "GPOS" : "kern table", font.lineHeight, font.base);
 }
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    for (const BakedFont& spec : bakedFonts) bake(spec, argv[1]);
+    for (const BakedFont& baked : bakedFonts) bake(baked, argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fontgen: %s\n", error.what());
     return 1;
