@@ -1,0 +1,43 @@
+#include "vector/ArtTemplates.h"
+
+#include "vector/Bitmap.h"
+#include "vector/MovieClip.h"
+#include "vector/Shape.h"
+
+namespace vec {
+
+DisplayObjectPtr ArtTemplate::instantiate() const {
+  DisplayObjectPtr object = make();
+  if (object) place(*object);
+  return object;
+}
+
+void ArtTemplate::place(DisplayObject& object) const {
+  object.setName(placement.name);
+  object.setLocalMatrix(placement.matrix);
+  object.setAlpha(placement.alpha);
+  object.setVisible(placement.visible);
+  object.setFilters(placement.filters);
+}
+
+DisplayObjectPtr ShapeTemplate::make() const {
+  auto shape = std::make_shared<Shape>();
+  for (const auto& s : shapes) shape->graphics().addShape(s);
+  return shape;
+}
+
+DisplayObjectPtr ClipTemplate::make() const { return std::make_shared<MovieClip>(timeline); }
+
+DisplayObjectPtr TextTemplate::make() const {
+  auto field = std::make_shared<TextField>();
+  field->setTextFormat(format);
+  field->setMultiline(true);
+  field->setFieldSize(width, height);
+  if (autoSize) field->setAutoSize(TextField::AutoSize::Left);
+  field->setText(text);
+  return field;
+}
+
+DisplayObjectPtr ImageTemplate::make() const { return std::make_shared<Bitmap>(bitmap, true); }
+
+}  // namespace vec

@@ -1,0 +1,172 @@
+#include "vector/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "vector/Bounds.h"
+#include "vector/Sprite.h"
+#include "vector/Stage.h"
+
+namespace vec {
+
+DisplayObject::~DisplayObject() {
+  if (mask_) mask_->maskOf_ = nullptr;
+}
+
+void DisplayObject::setRotation(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r > 180) r -= 360;
+  else if (r < -180) r += 360;
+  set(rotation_, r);
+}
+
+void DisplayObject::setVisible(bool v) { set(visible_, v); }
+
+Matrix DisplayObject::localMatrix() const {
+  if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_, y_};
+  const double rad = rotation_ * std::numbers::pi / 180.0;
+  const double cs = std::cos(rad), sn = std::sin(rad);
+  return {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+}
+
+void DisplayObject::setLocalMatrix(const Matrix& m) {
+  x_ = m.tx;
+  y_ = m.ty;
+  scaleX_ = std::hypot(m.a, m.b);
+  scaleY_ = std::hypot(m.c, m.d);
+  if (m.determinant() < 0) scaleY_ = -scaleY_;
+  rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+  invalidate();
+}
+
+Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.then(p->localMatrix());
+  if (space) m = m.then(space->matrixTo(nullptr).inverted());
+  return m;
+}
+
+std::optional<Rect> DisplayObject::boundsUnder(const Matrix& m) const {
+  std::optional<Rect> result;
+  if (const auto own = contentBounds()) unite(result, m.transformRect(*own));
+  if (const auto* list = children()) {
+    for (const auto& child : *list)
+      if (const auto b = child->boundsUnder(child->localMatrix().then(m))) unite(result, *b);
+  }
+  return result;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+  Matrix m;
+  if (targetSpace != this) {
+    m = matrixTo(nullptr);
+    if (targetSpace) m = m.then(targetSpace->matrixTo(nullptr).inverted());
+  }
+  return boundsUnder(m).value_or(Rect{});
+}
+
+double DisplayObject::width() const { return boundsUnder(localMatrix()).value_or(Rect{}).width; }
+double DisplayObject::height() const { return boundsUnder(localMatrix()).value_or(Rect{}).height; }
+
+void DisplayObject::setWidth(double w) {
+  if (rotation_ == 0) {
+    const double own = boundsUnder({}).value_or(Rect{}).width;
+    if (own > 0) setScaleX(std::copysign(w / own, scaleX_ == 0 ? 1.0 : scaleX_));
+    return;
+  }
+  const double current = width();
+  if (current > 0) setScaleX(scaleX_ * w / current);
+}
+
+void DisplayObject::setHeight(double h) {
+  if (rotation_ == 0) {
+    const double own = boundsUnder({}).value_or(Rect{}).height;
+    if (own > 0) setScaleY(std::copysign(h / own, scaleY_ == 0 ? 1.0 : scaleY_));
+    return;
+  }
+  const double current = height();
+  if (current > 0) setScaleY(scaleY_ * h / current);
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) { set(colorTransform_, ct); }
+
+void DisplayObject::setFilters(FilterList filters) {
+  filters_ = std::move(filters);
+  invalidate();
+}
+
+void DisplayObject::setMask(DisplayObjectPtr mask) {
+  if (mask.get() == this || mask == mask_) return;
+  if (mask_) mask_->maskOf_ = nullptr;
+  if (mask) {
+    if (mask->maskOf_) mask->maskOf_->setMask(nullptr);
+    mask->maskOf_ = this;
+  }
+  mask_ = std::move(mask);
+  invalidate();
+}
+
+DisplayObject* DisplayObject::root() {
+  DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+const DisplayObject* DisplayObject::root() const {
+  const DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
+
+void DisplayObject::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+void DisplayObject::invalidate() {
+  DisplayObject* o = this;
+  for (int depth = 0; depth < 1024; ++depth) {
+    if (o->maskOf_ && o->maskOf_ != this) o->maskOf_->invalidate();
+    if (!o->parent_) break;
+    o = o->parent_;
+  }
+  if (auto* s = dynamic_cast<Stage*>(o)) s->markDirty();
+}
+
+double DisplayObject::tweenProperty(const std::string& name) const {
+  if (name == "x") return x_;
+  if (name == "y") return y_;
+  if (name == "scaleX") return scaleX_;
+  if (name == "scaleY") return scaleY_;
+  if (name == "rotation") return rotation_;
+  if (name == "alpha") return alpha_;
+  if (name == "width") return width();
+  if (name == "height") return height();
+  throw std::invalid_argument("no tweenable property \"" + name + "\" on a classic display object");
+}
+
+void DisplayObject::setTweenProperty(const std::string& name, double value) {
+  if (name == "x") setX(value);
+  else if (name == "y") setY(value);
+  else if (name == "scaleX") setScaleX(value);
+  else if (name == "scaleY") setScaleY(value);
+  else if (name == "rotation") setRotation(value);
+  else if (name == "alpha") setAlpha(value);
+  else if (name == "width") setWidth(value);
+  else if (name == "height") setHeight(value);
+  else throw std::invalid_argument("no tweenable property \"" + name + "\" on a classic display object");
+}
+
+void DisplayObject::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  removeAllEventListeners();
+  setMask(nullptr);
+  if (maskOf_) maskOf_->setMask(nullptr);
+  filters_.clear();
+  removeFromParent();
+}
+
+}  // namespace vec

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "media/Bitmap.h"
+#include "vector/ColorTransform.h"
+#include "vector/DisplayObject.h"
+
+namespace vec {
+
+// Draws `source` into `target` in the source's own coordinates: its own
+// transform, alpha, colour transform, filters and mask are not applied, all
+// of its descendants' are. `matrix` and `color` apply on top; `smoothing`
+// filters scaled bitmaps bilinearly. Pixels are composited source-over.
+void draw(media::Bitmap& target, const DisplayObject& source, const Matrix* matrix = nullptr,
+          const ColorTransform* color = nullptr, bool smoothing = false);
+
+}  // namespace vec

@@ -1,0 +1,201 @@
+#include "vector/FilterEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace vec {
+namespace {
+
+// A box of width b covers b/2 pixels on each side of the centre.
+int boxRadius(double boxWidth) {
+  if (!(boxWidth > 1)) return 0;
+  return static_cast<int>(std::min(boxWidth, 2048.0) / 2);
+}
+
+int passes(int quality) { return std::clamp(quality, 0, 15); }
+
+// Running-sum box blur of byte channels. `channels` interleaved bytes per
+// pixel, each blurred on its own; zero is assumed outside the image.
+class BoxBlur {
+ public:
+  BoxBlur(uint8_t* data, int width, int height, int strideBytes, int channels)
+      : data_(data), width_(width), height_(height), stride_(strideBytes), channels_(channels) {}
+
+  void run(int radiusX, int radiusY, int passCount) {
+    for (int p = 0; p < passCount; ++p) {
+      if (radiusX > 0) horizontal(radiusX);
+      if (radiusY > 0) vertical(radiusY);
+    }
+  }
+
+ private:
+  static uint32_t reciprocal(int radius) { return (1u << 24) / static_cast<uint32_t>(2 * radius + 1); }
+  static uint8_t scaled(uint32_t sum, uint32_t recip) {
+    return static_cast<uint8_t>((static_cast<uint64_t>(sum) * recip + (1u << 23)) >> 24);
+  }
+
+  void horizontal(int r) {
+    const uint32_t recip = reciprocal(r);
+    line_.resize(static_cast<std::size_t>(width_) * channels_);
+    const int n = width_;
+    for (int y = 0; y < height_; ++y) {
+      uint8_t* row = data_ + static_cast<long>(y) * stride_;
+      std::memcpy(line_.data(), row, line_.size());
+      for (int c = 0; c < channels_; ++c) {
+        const uint8_t* in = line_.data() + c;
+        uint8_t* out = row + c;
+        const int step = channels_;
+        uint32_t sum = 0;
+        for (int i = 0; i <= r && i < n; ++i) sum += in[i * step];
+        for (int x = 0; x < n; ++x) {
+          out[x * step] = scaled(sum, recip);
+          if (x + r + 1 < n) sum += in[(x + r + 1) * step];
+          if (x - r >= 0) sum -= in[(x - r) * step];
+        }
+      }
+    }
+  }
+
+  // Row by row with one running sum per byte column, so memory is read in order.
+  void vertical(int r) {
+    const uint32_t recip = reciprocal(r);
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * channels_;
+    sums_.assign(rowBytes, 0);
+    copy_.resize(rowBytes * height_);
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(copy_.data() + rowBytes * y, data_ + static_cast<long>(y) * stride_, rowBytes);
+    for (int y = 0; y <= r && y < height_; ++y) {
+      const uint8_t* in = copy_.data() + rowBytes * y;
+      for (std::size_t i = 0; i < rowBytes; ++i) sums_[i] += in[i];
+    }
+    for (int y = 0; y < height_; ++y) {
+      uint8_t* out = data_ + static_cast<long>(y) * stride_;
+      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = scaled(sums_[i], recip);
+      if (y + r + 1 < height_) {
+        const uint8_t* in = copy_.data() + rowBytes * (y + r + 1);
+        for (std::size_t i = 0; i < rowBytes; ++i) sums_[i] += in[i];
+      }
+      if (y - r >= 0) {
+        const uint8_t* in = copy_.data() + rowBytes * (y - r);
+        for (std::size_t i = 0; i < rowBytes; ++i) sums_[i] -= in[i];
+      }
+    }
+  }
+
+  uint8_t* data_;
+  int width_, height_, stride_, channels_;
+  std::vector<uint8_t> line_;
+  std::vector<uint8_t> copy_;
+  std::vector<uint32_t> sums_;
+};
+
+struct Halo {
+  uint32_t color;
+  double alpha, blurX, blurY, strength;
+  int quality;
+  bool inner, knockout, hideObject;
+  int dx, dy;
+};
+
+// Glow and drop shadow: a tinted, blurred copy of the alpha, offset, drawn
+// beneath the object (outer) or inside it on top (inner).
+void applyHalo(const Halo& h, const PixelView& px) {
+  const int w = px.width, hgt = px.height;
+  std::vector<uint8_t> plane(static_cast<std::size_t>(w) * hgt, h.inner ? 255 : 0);
+  for (int y = 0; y < hgt; ++y) {
+    const int sy = y - h.dy;
+    if (sy < 0 || sy >= hgt) continue;
+    const uint32_t* src = px.row(sy);
+    uint8_t* dst = plane.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const int sx = x - h.dx;
+      if (sx < 0 || sx >= w) continue;
+      const uint8_t a = static_cast<uint8_t>(src[sx] >> 24);
+      dst[x] = h.inner ? static_cast<uint8_t>(255 - a) : a;
+    }
+  }
+  BoxBlur(plane.data(), w, hgt, w, 1).run(boxRadius(h.blurX), boxRadius(h.blurY), passes(h.quality));
+
+  // Lookup from blurred alpha to the halo's premultiplied pixel.
+  const double amount = std::clamp(h.alpha, 0.0, 1.0);
+  const double red = ((h.color >> 16) & 0xFF) / 255.0, green = ((h.color >> 8) & 0xFF) / 255.0,
+               blue = (h.color & 0xFF) / 255.0;
+  uint32_t halo[256];
+  for (int v = 0; v < 256; ++v) {
+    const double a = std::min(1.0, v / 255.0 * std::max(0.0, h.strength)) * amount;
+    const auto ch = [&](double c) { return static_cast<uint32_t>(c * a * 255.0 + 0.5); };
+    halo[v] = ch(1.0) << 24 | ch(red) << 16 | ch(green) << 8 | ch(blue);
+  }
+
+  const auto scale = [](uint32_t p, uint32_t by) {  // p * by / 255 per channel
+    uint32_t rb = (p & 0x00FF00FF) * by + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    uint32_t ag = ((p >> 8) & 0x00FF00FF) * by + 0x00800080;
+    ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    return rb | ag;
+  };
+
+  for (int y = 0; y < hgt; ++y) {
+    uint32_t* row = px.row(y);
+    const uint8_t* g = plane.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const uint32_t src = row[x];
+      const uint32_t srcA = src >> 24;
+      uint32_t glow = halo[g[x]];
+      if (h.inner) {
+        glow = scale(glow, srcA);  // only inside the object
+        row[x] = h.knockout ? glow : glow + scale(src, 255 - (glow >> 24));
+      } else if (h.knockout) {
+        row[x] = scale(glow, 255 - srcA);
+      } else if (h.hideObject) {
+        row[x] = glow;
+      } else {
+        row[x] = src + scale(glow, 255 - srcA);
+      }
+    }
+  }
+}
+
+FilterReach reachOf(double blurX, double blurY, int quality, int dx, int dy) {
+  const int rx = boxRadius(blurX) * passes(quality), ry = boxRadius(blurY) * passes(quality);
+  return {rx + std::max(0, -dx), ry + std::max(0, -dy), rx + std::max(0, dx), ry + std::max(0, dy)};
+}
+
+std::pair<int, int> offset(const DropShadowFilter& f) {
+  const double rad = f.angle * std::numbers::pi / 180.0;
+  return {static_cast<int>(std::lround(f.distance * std::cos(rad))),
+          static_cast<int>(std::lround(f.distance * std::sin(rad)))};
+}
+
+}  // namespace
+
+FilterReach filterReach(const Filter& filter) {
+  if (const auto* b = std::get_if<BlurFilter>(&filter)) return reachOf(b->blurX, b->blurY, b->quality, 0, 0);
+  if (const auto* g = std::get_if<GlowFilter>(&filter))
+    return g->inner ? FilterReach{} : reachOf(g->blurX, g->blurY, g->quality, 0, 0);
+  const auto& s = std::get<DropShadowFilter>(filter);
+  if (s.inner) return {};
+  const auto [dx, dy] = offset(s);
+  return reachOf(s.blurX, s.blurY, s.quality, dx, dy);
+}
+
+void applyFilter(const Filter& filter, const PixelView& pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0) return;
+  if (const auto* b = std::get_if<BlurFilter>(&filter)) {
+    BoxBlur(reinterpret_cast<uint8_t*>(pixels.data), pixels.width, pixels.height, pixels.strideBytes, 4)
+        .run(boxRadius(b->blurX), boxRadius(b->blurY), passes(b->quality));
+  } else if (const auto* g = std::get_if<GlowFilter>(&filter)) {
+    applyHalo({g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality, g->inner, g->knockout, false, 0, 0},
+              pixels);
+  } else {
+    const auto& s = std::get<DropShadowFilter>(filter);
+    const auto [dx, dy] = offset(s);
+    applyHalo({s.color, s.alpha, s.blurX, s.blurY, s.strength, s.quality, s.inner, s.knockout, s.hideObject, dx, dy},
+              pixels);
+  }
+}
+
+}  // namespace vec

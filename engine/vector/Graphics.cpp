@@ -1,0 +1,136 @@
+#include "vector/Graphics.h"
+
+#include <cmath>
+
+#include "vector/Bounds.h"
+
+namespace vec {
+namespace {
+
+// Circle quarter as a cubic: the usual kappa.
+constexpr double kKappa = 0.5522847498307936;
+
+void addEllipse(VectorShape& s, double cx, double cy, double rx, double ry) {
+  const double kx = rx * kKappa, ky = ry * kKappa;
+  s.moveTo(cx + rx, cy);
+  s.cubicTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+  s.cubicTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+  s.cubicTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+  s.cubicTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+  s.close();
+}
+
+}  // namespace
+
+void Graphics::commit() {
+  if (open_ && !open_->empty()) {
+    open_->close();
+    shapes_.push_back(std::make_shared<const VectorShape>(std::move(*open_)));
+  }
+  open_.reset();
+}
+
+void Graphics::beginFill(uint32_t rgb, double alpha) {
+  commit();
+  open_.emplace();
+  open_->fill = Paint::solid(rgb & 0xFFFFFF, alpha);
+}
+
+void Graphics::beginGradientFill(std::shared_ptr<const Gradient> gradient, double alpha) {
+  commit();
+  open_.emplace();
+  open_->fill = Paint::of(std::move(gradient), alpha);
+}
+
+void Graphics::moveTo(double x, double y) {
+  if (open_) open_->moveTo(x, y);
+}
+
+void Graphics::lineTo(double x, double y) {
+  if (open_) open_->lineTo(x, y);
+}
+
+void Graphics::curveTo(double controlX, double controlY, double x, double y) {
+  if (open_) open_->quadTo(controlX, controlY, x, y);
+}
+
+void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+  if (open_) open_->cubicTo(c1x, c1y, c2x, c2y, x, y);
+}
+
+void Graphics::endFill() {
+  commit();
+  changed();
+}
+
+void Graphics::drawRect(double x, double y, double width, double height) {
+  if (!open_) return;
+  open_->moveTo(x, y);
+  open_->lineTo(x + width, y);
+  open_->lineTo(x + width, y + height);
+  open_->lineTo(x, y + height);
+  open_->close();
+}
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                             double ellipseHeight) {
+  if (!open_) return;
+  const double rx = std::min(std::abs(ellipseWidth) / 2, std::abs(width) / 2);
+  const double ry = std::min(std::abs(ellipseHeight) / 2, std::abs(height) / 2);
+  if (rx <= 0 || ry <= 0) return drawRect(x, y, width, height);
+  const double kx = rx * (1 - kKappa), ky = ry * (1 - kKappa);
+  const double r = x + width, b = y + height;
+  VectorShape& s = *open_;
+  s.moveTo(x + rx, y);
+  s.lineTo(r - rx, y);
+  s.cubicTo(r - kx, y, r, y + ky, r, y + ry);
+  s.lineTo(r, b - ry);
+  s.cubicTo(r, b - ky, r - kx, b, r - rx, b);
+  s.lineTo(x + rx, b);
+  s.cubicTo(x + kx, b, x, b - ky, x, b - ry);
+  s.lineTo(x, y + ry);
+  s.cubicTo(x, y + ky, x + kx, y, x + rx, y);
+  s.close();
+}
+
+void Graphics::drawCircle(double x, double y, double radius) {
+  if (open_) addEllipse(*open_, x, y, radius, radius);
+}
+
+void Graphics::drawEllipse(double x, double y, double width, double height) {
+  if (open_) addEllipse(*open_, x + width / 2, y + height / 2, width / 2, height / 2);
+}
+
+void Graphics::clear() {
+  shapes_.clear();
+  open_.reset();
+  changed();
+}
+
+void Graphics::addShape(VectorShapePtr shape) {
+  if (!shape) return;
+  commit();
+  shapes_.push_back(std::move(shape));
+  changed();
+}
+
+std::optional<core::Rect> Graphics::bounds() const {
+  std::optional<core::Rect> result;
+  for (const auto& s : shapes_)
+    if (!s->empty()) unite(result, s->bounds());
+  if (open_ && !open_->empty()) unite(result, open_->bounds());
+  return result;
+}
+
+void Graphics::render(cairo_t* cr, const ColorTransform& color) const {
+  for (const auto& s : shapes_) s->render(cr, color);
+  if (open_) open_->render(cr, color);
+}
+
+bool Graphics::contains(core::Point local) const {
+  for (const auto& s : shapes_)
+    if (s->contains(local)) return true;
+  return open_ && open_->contains(local);
+}
+
+}  // namespace vec

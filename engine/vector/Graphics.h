@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "vector/VectorShape.h"
+
+namespace vec {
+
+// Drawing commands of a shape or sprite. Drawing adds to what is there; an
+// open fill is closed back to its first point by endFill or the next
+// beginFill. Fills are non-zero, so a self-crossing outline fills whole.
+class Graphics {
+ public:
+  void beginFill(uint32_t rgb, double alpha = 1);
+  void beginGradientFill(std::shared_ptr<const Gradient> gradient, double alpha = 1);
+  void moveTo(double x, double y);
+  void lineTo(double x, double y);
+  void curveTo(double controlX, double controlY, double x, double y);  // quadratic
+  void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
+  void endFill();
+  void drawRect(double x, double y, double width, double height);
+  void drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight);
+  void drawCircle(double x, double y, double radius);
+  void drawEllipse(double x, double y, double width, double height);
+  void clear();
+
+  // A finished shape, shared with every other holder of it.
+  void addShape(VectorShapePtr shape);
+
+  bool empty() const { return shapes_.empty() && !open_; }
+  // Committed shapes only; an open fill counts once it is ended.
+  const std::vector<VectorShapePtr>& shapes() const { return shapes_; }
+  std::optional<core::Rect> bounds() const;
+  bool contains(core::Point local) const;
+  void render(cairo_t* cr, const ColorTransform& color) const;
+
+  // Called after every change, so that a stage can redraw.
+  std::function<void()> onChange;
+
+ private:
+  void commit();
+  void changed() {
+    if (onChange) onChange();
+  }
+
+  std::vector<VectorShapePtr> shapes_;
+  std::optional<VectorShape> open_;
+};
+
+}  // namespace vec

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "vector/ArtTemplates.h"
+#include "vector/MovieClip.h"
+
+namespace vec {
+
+// The packaged art: <directory>/<Symbol>.svg makes the symbol of that name.
+// Each file is parsed once, on first use; every create() after that only
+// copies the parsed parts. Files that cannot be read give no clip and an
+// error naming the file and line.
+class Library {
+ public:
+  // Registers the embedded fonts from fontsDirectory when they are not yet
+  // registered, so that text in the art measures and draws.
+  explicit Library(std::filesystem::path artDirectory, std::filesystem::path fontsDirectory = {});
+
+  // A new instance on its first frame; null when the symbol is missing or bad (see error()).
+  MovieClipPtr create(const std::string& symbol);
+  // Parses the symbol now; false with error() set when it cannot be read.
+  bool load(const std::string& symbol);
+  bool has(const std::string& symbol) const;
+  // Names of every symbol file in the directory, sorted.
+  std::vector<std::string> symbols() const;
+  // Why the last create or load failed.
+  const std::string& error() const { return error_; }
+
+  const std::filesystem::path& directory() const { return directory_; }
+
+ private:
+  std::shared_ptr<const ClipTemplate> symbol(const std::string& name, std::string& error);
+
+  std::filesystem::path directory_;
+  std::map<std::string, std::shared_ptr<const ClipTemplate>> parsed_;
+  std::map<std::string, std::string> failed_;
+  std::set<std::string> loading_;
+  std::string error_;
+};
+
+}  // namespace vec

@@ -1,0 +1,121 @@
+#include "vector/Stage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "vector/Draw.h"
+#include "vector/MouseEvent.h"
+
+namespace vec {
+namespace {
+
+bool maskCovers(const DisplayObject& mask, Point global);
+
+// Deepest visible object whose content lies under the point.
+DisplayObject* deepestAt(DisplayObject& object, const Matrix& toGlobal, Point global) {
+  if (!object.visible() || object.isMask()) return nullptr;
+  if (object.mask() && !maskCovers(*object.mask(), global)) return nullptr;
+  if (const auto* list = object.children()) {
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
+      DisplayObject& child = **it;
+      if (DisplayObject* hit = deepestAt(child, child.localMatrix().then(toGlobal), global)) return hit;
+    }
+  }
+  const Matrix inverse = toGlobal.inverted();
+  if (std::abs(toGlobal.determinant()) > 1e-12 && object.hitContent(inverse.transform(global))) return &object;
+  return nullptr;
+}
+
+bool coversAt(const DisplayObject& object, const Matrix& toGlobal, Point global) {
+  if (std::abs(toGlobal.determinant()) > 1e-12 && object.hitContent(toGlobal.inverted().transform(global)))
+    return true;
+  if (const auto* list = object.children())
+    for (const auto& child : *list)
+      if (coversAt(*child, child->localMatrix().then(toGlobal), global)) return true;
+  return false;
+}
+
+bool maskCovers(const DisplayObject& mask, Point global) { return coversAt(mask, mask.matrixTo(nullptr), global); }
+
+}  // namespace
+
+Stage::Stage(int width, int height)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      fullWidth_(width_),
+      fullHeight_(height_),
+      surface_(width_, height_, true, 0) {}
+
+void Stage::setSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  surface_ = media::Bitmap(width_, height_, true, 0);
+  dirty_ = true;
+}
+
+void Stage::setFullScreenSize(int width, int height) {
+  fullWidth_ = std::max(0, width);
+  fullHeight_ = std::max(0, height);
+}
+
+DisplayObject* Stage::objectUnder(Point devicePx) {
+  DisplayObject* hit = nullptr;
+  if (const auto* list = children()) {
+    for (auto it = list->rbegin(); it != list->rend() && !hit; ++it)
+      hit = deepestAt(**it, (*it)->localMatrix(), devicePx);
+  }
+  while (hit && !hit->interactive()) hit = hit->parent();
+  return hit;
+}
+
+void Stage::bubble(const std::string& type, DisplayObject* target, Point devicePx) {
+  // Hold the whole chain: listeners may take objects off the stage.
+  std::vector<std::shared_ptr<DisplayObject>> chain;
+  for (DisplayObject* o = target; o; o = o->parent())
+    if (auto held = o->weak_from_this().lock()) chain.push_back(std::move(held));
+  if (chain.empty()) return;
+  MouseEvent event(type, devicePx, target->globalToLocal(devicePx));
+  for (const auto& o : chain) {
+    o->dispatchEvent(event);
+    if (event.propagationStopped) break;
+  }
+}
+
+bool Stage::feedPointer(const core::PointerEvent& event) {
+  if (event.id != 0) return false;
+  const Point p = event.devicePx;
+  DisplayObject* under = objectUnder(p);
+  DisplayObject* target = under ? under : this;
+  switch (event.kind) {
+    case core::PointerEvent::Kind::Down:
+      pressed_ = target->weak_from_this();
+      bubble("mouseDown", target, p);
+      break;
+    case core::PointerEvent::Kind::Move:
+      bubble("mouseMove", target, p);
+      break;
+    case core::PointerEvent::Kind::Up: {
+      const auto pressed = pressed_.lock();
+      pressed_.reset();
+      bubble("mouseUp", target, p);
+      // A click needs the press and the release on the same object, still on stage.
+      if (pressed && pressed.get() == target && target->stage() == this) bubble("click", target, p);
+      break;
+    }
+  }
+  return under != nullptr;
+}
+
+bool Stage::render() {
+  if (!dirty_) return false;
+  dirty_ = false;
+  if (surface_.width() == 0 || surface_.height() == 0) return true;
+  std::memset(surface_.data(), 0, static_cast<std::size_t>(surface_.strideBytes()) * surface_.height());
+  draw(surface_, *this);
+  return true;
+}
+
+}  // namespace vec

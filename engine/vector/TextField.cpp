@@ -1,0 +1,202 @@
+#include "vector/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "vector/Fonts.h"
+
+namespace vec {
+namespace {
+
+thread_local cairo_t* measureContext = nullptr;
+
+cairo_t* measurer() {
+  if (!measureContext) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    measureContext = cairo_create(s);
+    cairo_surface_destroy(s);
+  }
+  return measureContext;
+}
+
+// Unhinted outlines and metrics, so sizes scale smoothly and measure the same everywhere.
+void useFont(cairo_t* cr, const TextFormat& format) {
+  cairo_set_font_face(cr, Fonts::face(format.font));
+  cairo_set_font_size(cr, std::max(1.0, format.size));
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+double advance(cairo_t* cr, const std::string& s) {
+  if (s.empty()) return 0;
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  return e.x_advance;
+}
+
+std::vector<std::string> split(const std::string& s, char by) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= s.size(); ++i) {
+    if (i == s.size() || s[i] == by) {
+      parts.push_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+TextField::TextField() = default;
+
+void TextField::changed() {
+  laidOut_ = false;
+  invalidate();
+}
+
+void TextField::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  changed();
+}
+
+void TextField::setTextFormat(const TextFormat& format) {
+  if (format == format_) return;
+  format_ = format;
+  changed();
+}
+
+void TextField::setMultiline(bool on) {
+  multiline_ = on;
+  changed();
+}
+
+void TextField::setWordWrap(bool on) {
+  wordWrap_ = on;
+  changed();
+}
+
+void TextField::setAutoSize(AutoSize a) {
+  autoSize_ = a;
+  changed();
+}
+
+void TextField::setFieldSize(double width, double height) {
+  boxWidth_ = std::max(0.0, width);
+  boxHeight_ = std::max(0.0, height);
+  changed();
+}
+
+void TextField::layout() const {
+  if (laidOut_) return;
+  laidOut_ = true;
+  lines_.clear();
+  cairo_t* cr = measurer();
+  if (!Fonts::face(format_.font)) {
+    ascent_ = lineHeight_ = textWidth_ = 0;
+    return;
+  }
+  useFont(cr, format_);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  ascent_ = fe.ascent;
+  lineHeight_ = fe.ascent + fe.descent;
+
+  std::string source = text_;
+  source.erase(std::remove(source.begin(), source.end(), '\r'), source.end());
+  if (!multiline_) std::replace(source.begin(), source.end(), '\n', ' ');
+  const bool wrap = wordWrap_;
+  const double room = boxWidth_ - 2 * kGutter;
+  for (const std::string& paragraph : split(source, '\n')) {
+    if (!wrap) {
+      lines_.push_back({paragraph, advance(cr, paragraph)});
+      continue;
+    }
+    std::string line;
+    for (const std::string& word : split(paragraph, ' ')) {
+      const std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && advance(cr, candidate) > room) {
+        lines_.push_back({line, advance(cr, line)});
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines_.push_back({line, advance(cr, line)});
+  }
+  textWidth_ = 0;
+  for (const Line& l : lines_) textWidth_ = std::max(textWidth_, l.width);
+}
+
+double TextField::textWidth() const {
+  layout();
+  return textWidth_;
+}
+
+double TextField::textHeight() const {
+  layout();
+  return text_.empty() ? 0 : lineHeight_ * static_cast<double>(lines_.size());
+}
+
+int TextField::numLines() const {
+  layout();
+  return static_cast<int>(lines_.size());
+}
+
+double TextField::firstBaseline() const {
+  layout();
+  return kGutter + ascent_;
+}
+
+double TextField::fieldWidth() const {
+  if (autoSize_ == AutoSize::None || wordWrap_) return boxWidth_;
+  return std::ceil(textWidth()) + 2 * kGutter;
+}
+
+double TextField::fieldHeight() const {
+  if (autoSize_ == AutoSize::None) return boxHeight_;
+  layout();
+  return std::ceil(std::max(textHeight(), lineHeight_)) + 2 * kGutter;
+}
+
+std::optional<Rect> TextField::contentBounds() const { return Rect{0, 0, fieldWidth(), fieldHeight()}; }
+
+bool TextField::hitContent(Point local) const { return Rect{0, 0, fieldWidth(), fieldHeight()}.contains(local); }
+
+void TextField::renderContent(const RenderContext& ctx) const {
+  layout();
+  if (text_.empty() || !Fonts::face(format_.font)) return;
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  if (!applyMatrix(cr, ctx.matrix)) {
+    cairo_restore(cr);
+    return;
+  }
+  const double w = fieldWidth(), h = fieldHeight();
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_clip(cr);
+  useFont(cr, format_);
+  double r = ((format_.color >> 16) & 0xFF) / 255.0, g = ((format_.color >> 8) & 0xFF) / 255.0,
+         b = (format_.color & 0xFF) / 255.0, a = 1;
+  ctx.color.apply(r, g, b, a);
+  cairo_set_source_rgba(cr, r, g, b, a);
+  double baseline = kGutter + ascent_;
+  for (const Line& line : lines_) {
+    double x = kGutter;
+    if (format_.align == TextFormat::Align::Center) x = (w - line.width) / 2;
+    else if (format_.align == TextFormat::Align::Right) x = w - kGutter - line.width;
+    if (!line.text.empty()) {
+      cairo_move_to(cr, x, baseline);
+      cairo_show_text(cr, line.text.c_str());
+    }
+    baseline += lineHeight_;
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace vec
