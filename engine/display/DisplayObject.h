@@ -22,8 +22,9 @@ struct TouchEvent;
 
 // A node of the GPU tree. Everything is in doubles (alpha included, so that
 // repeated fades count frames exactly); rotation and skew are in radians.
-// Objects are shared: tweens and timers may keep one alive after it left the
-// tree or was disposed, and a disposed object stays valid but inert.
+// Objects are shared (make them with std::make_shared): tweens and timers may
+// keep one alive after it left the tree or was disposed, and a disposed
+// object stays valid but inert.
 class DisplayObject : public core::EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
  public:
   ~DisplayObject() override;

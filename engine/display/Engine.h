@@ -46,6 +46,10 @@ class Engine {
   void feedTouch(int id, TouchPhase phase, Point stagePoint);
   Point deviceToStage(Point devicePx) const;
 
+  // The device-sized picture above the tree (the classic display).
+  void setOverlay(bool shown) { renderer_.setOverlay(shown); }
+  void updateOverlay(const media::Bitmap& pixels) { renderer_.updateOverlay(pixels); }
+
   // Rebuilds every texture from its source; returns how many could not be.
   int simulateContextLoss() { return renderer_.simulateContextLoss(); }
   int drawCalls() const { return renderer_.drawCalls(); }

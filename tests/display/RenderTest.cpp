@@ -321,4 +321,16 @@ TEST(EngineFrame, RunsInTheLoopPhasesAndWritesAFrameToPng) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(EngineFrame, ARenderDeviceResetFromTheWindowRebuildsTextures) {
+  core::Loop loop(std::make_shared<core::VirtualClock>());
+  core::Window window(core::Window::Options{"engine", 32, 32, false});
+  gpu::Engine engine(window, loop, {0, 0, 32, 32}, 16, 16);
+  auto kept = std::make_shared<media::Bitmap>(16, 16, true, 0xFFFF0000);
+  engine.stage().addChild(std::make_shared<Image>(gpu::Texture::fromBitmap(engine.renderer(), kept)));
+  kept->fillRect({0, 0, 16, 16}, 0xFF00FF00);
+  window.renderDeviceReset.dispatch();
+  engine.renderer().renderFrame(engine.stage());
+  EXPECT_EQ(engine.renderer().readPixels().getPixel32(5, 5), 0xFF00FF00u);
+}
+
 }  // namespace
