@@ -81,10 +81,12 @@ def tree(svg, x, y, s, rng, kind="round", season="summer", fruit=None):
     return (x - 140 * s, y - 320 * s, x + 140 * s, y)
 
 
-def bush(svg, x, y, s, rng, colour="#5DA130", berries=None):
+def bush(svg, x, y, s, rng, colour="#5DA130", berries=None, snow=False):
     svg.place(x, y, s)
     d = scallop_path(0, -45, 85, 50, 9, rng, depth=0.6)
     svg.shaded(d, colour, darker(colour, 0.2), ellipse_path(20, -15, 90, 40))
+    if snow:
+        svg.path(scallop_path(0, -78, 62, 22, 7, rng, depth=0.6), "#FFFFFF")
     if berries:
         for _ in range(6):
             bx, by = rng.uniform(-60, 60), rng.uniform(-75, -25)
@@ -124,11 +126,15 @@ def tuft(svg, x, y, s, colour="#437A22"):
     return (x - 28 * s, y - 56 * s, x + 28 * s, y)
 
 
-def rock(svg, x, y, s, rng, colour="#A7A091"):
+def rock(svg, x, y, s, rng, colour="#A7A091", snow=False):
     svg.place(x, y, s)
     p = [(-60, 0), (-52, -34), (-20, -58), (22, -54), (56, -26), (62, 0)]
     p = [(px + rng.uniform(-6, 6), py + rng.uniform(-6, 6)) for px, py in p]
     svg.shaded(poly_path(p), colour, darker(colour, 0.18), poly_path([(10, -56), (60, -26), (62, 0), (0, 0)]))
+    if snow:
+        svg.path("M%s,%s L%s,%s L%s,%s L%s,%s Q30,-30 0,-36 Q-30,-28 %s,%s Z" % (
+            f(p[1][0]), f(p[1][1]), f(p[2][0]), f(p[2][1]), f(p[3][0]), f(p[3][1]), f(p[4][0]), f(p[4][1]),
+            f(p[1][0]), f(p[1][1])), "#FFFFFF")
     svg.end()
     return (x - 62 * s, y - 62 * s, x + 62 * s, y)
 

@@ -163,8 +163,8 @@ def sea(svg, rng, horizon, shore, water="#3E9BD0", deep="#2C7DB5"):
         r += 1
 
 
-def road(svg, rng, start, end, width0, width1, colour="#D9B77A"):
-    """A winding path from a near point to a far one, narrowing with distance."""
+def road(svg, rng, start, end, width0, width1, colour="#D9B77A", water=False):
+    """A winding path, or stream, from a near point to a far one, narrowing with distance."""
     (x0, y0), (x1, y1) = start, end
     n = 8
     left, right = [], []
@@ -182,8 +182,14 @@ def road(svg, rng, start, end, width0, width1, colour="#D9B77A"):
     svg.shaded(d, colour, darker(colour, 0.12), shade)
     for i in range(1, n):
         x = (left[i][0] + right[i][0]) / 2
-        svg.path(ellipse_path(x + rng.uniform(-10, 10), left[i][1], 5 + (1 - i / n) * 5, 3 + (1 - i / n) * 2),
-                 darker(colour, 0.2), outline=False)
+        k = 1 - i / n
+        if water:
+            w = 20 + k * 50
+            svg.line("M%s,%s q%s,-6 %s,0" % (f(x - w / 2 + rng.uniform(-10, 10)), f(left[i][1]), f(w / 2), f(w)),
+                     color=lighter(colour, 0.5), width=2 + k * 3)
+        else:
+            svg.path(ellipse_path(x + rng.uniform(-10, 10), left[i][1], 5 + k * 5, 3 + k * 2),
+                     darker(colour, 0.2), outline=False)
     return (min(p[0] for p in left), min(y0, y1), max(p[0] for p in right), max(y0, y1))
 
 

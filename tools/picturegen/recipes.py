@@ -89,7 +89,7 @@ RECIPES = [
          sheep=[dict(layer=2, pose="walk", hat=("straw", "#F7931E"))], flock=2, birds=2),
     # 16 shearing day at the barn
     dict(cloud_style="mixed", time="morning", season="spring", horizon=520, ridges=(520, 760, 1040), clouds=5, sun_x=0.9,
-         things=[T("barn", 1, x=0.35, s=1.4), T("fence", 2, span=(0.5, 1.0), frac=0.2), T("tree", 0, 4),
+         things=[T("barn", 2, x=0.3, s=1.1, frac=0.45), T("fence", 2, span=(0.5, 1.0), frac=0.2), T("tree", 0, 4),
                  T("bale", 2, 1)],
          sheep=[dict(layer=2, pose="look", dark=True), dict(layer=2, pose="jump")], flock=3),
     # 17 kites on the windy autumn hill
@@ -186,7 +186,7 @@ RECIPES = [
          sheep=[dict(layer=3, pose="jump")], flock=6),
     # 37 lambs among the daisies by the stream
     dict(sky_fill=("cloud", "butterfly", "kite"), time="morning", season="spring", horizon=480, ridges=(480, 680, 900, 1110), clouds=7, sun_x=0.25,
-         lake=(0.7, 2, 360, 70), things=[T("blossom", 1, 4), T("tree", 0, 6), T("bush", 3, 2),
+         stream=(0.62, 0.4, 1), things=[T("blossom", 1, 4), T("tree", 0, 6), T("bush", 3, 2),
                                          T("fence", 1, span=(0.0, 0.5))],
          sheep=[dict(layer=3, pose="jump", s=0.7), dict(layer=3, pose="graze")], flock=6, birds=3),
     # 38 the cherry orchard at dusk

@@ -102,8 +102,9 @@ class Scene:
                 return False
         return True
 
-    def spot(self, layer, width, tries=40, xr=(0.04, 0.96), frac=None):
-        """Picks an x on a layer where a thing of the given width does not overlap another."""
+    def spot(self, layer, width, tries=40, xr=(0.04, 0.96), frac=None, crowd=True):
+        """Picks an x on a layer where a thing of the given width does not overlap another;
+        when there is none, the first try, or nothing if crowding is not allowed."""
         best = None
         for _ in range(tries):
             x = self.rng.uniform(xr[0], xr[1]) * WIDTH
@@ -113,7 +114,7 @@ class Scene:
                 return x, y
             if best is None:
                 best = (x, y)
-        return best
+        return best if crowd else None
 
     # --- layers ---------------------------------------------------------------------------
     def plan(self):
@@ -161,7 +162,7 @@ class Scene:
         if "rainbow" in r.get("sky", ()):
             cx = r.get("rainbow_x", 0.5) * WIDTH
             self.add(3, lambda svg, g: sky_mod.rainbow(svg, cx, self.horizon + 80, 560, 120))
-        for _ in range(self.n(r.get("clouds", 4))):
+        for _ in range(int(round(r.get("clouds", 4) * (1 + 0.6 * self.detail)))):
             self.sky_thing("cloud", rng.uniform(0, WIDTH), rng.uniform(90, self.horizon - 60))
         for _ in range(self.n(r.get("birds", 1)) if not self.night else 0):
             self.sky_thing("birds", rng.uniform(100, WIDTH - 100), rng.uniform(80, self.horizon - 120))
@@ -205,7 +206,8 @@ class Scene:
             return self.add_clear(6, lambda svg, g: sky_mod.balloon(svg, x, y, s, cols, g), avoid)
         if kind == "kite":
             c = rng.choice(ACCENTS)
-            return self.add_clear(6, lambda svg, g: sky_mod.kite(svg, x, y - 60, 0.7 * self.size, c, g), avoid)
+            to = (x + rng.uniform(-220, 220), self.horizon + 40)
+            return self.add_clear(6, lambda svg, g: sky_mod.kite(svg, x, y - 60, 0.7 * self.size, c, g, to), avoid)
         c = rng.choice(("#FFD23F", "#F7931E", "#9B59B6", "#5BB5E0", "#E8505B"))
         return self.add_clear(6, lambda svg, g: sky_mod.butterfly(svg, x, y, 0.9 * self.size, c, g), avoid)
 
@@ -248,12 +250,21 @@ class Scene:
             cy = ridge.y_at(cx * WIDTH) + ry + 20
             frozen = self.snow
             self.water.append((cx * WIDTH - rx, cy - ry, cx * WIDTH + rx, cy + ry))
-            self.add(10 * layer + 10.5, lambda svg, g: land.lake(svg, g, cx * WIDTH, cy, rx, ry, frozen=frozen))
+            self.add(10 * layer + 10.5, lambda svg, g: land.lake(svg, g, cx * WIDTH, cy, rx, ry, sand=not frozen,
+                                                                 frozen=frozen))
         fl = r.get("fields")
         if fl:
             layer, top, bottom, colours = fl
             ridge = self.ridges[layer]
             self.add(10 * layer + 10.2, lambda svg, g: _union(land.field_band(svg, ridge, g, top, bottom, colours)))
+        st = r.get("stream")
+        if st:
+            (sx, ex, layer) = st
+            end = (ex * WIDTH, self.ridges[layer].y_at(ex * WIDTH) + 10)
+            start = (sx * WIDTH, HEIGHT + 20)
+            colour = "#5BB5E0" if not self.snow else "#CFE8F2"
+            self.add(10 * len(self.ridges) + 0.4,
+                     lambda svg, g: land.road(svg, g, start, end, 260, 24, colour, water=True))
         rd = r.get("road")
         if rd:
             (sx, ex, layer) = rd
@@ -306,7 +317,9 @@ class Scene:
     # --- things ---------------------------------------------------------------------------
     def plan_thing(self, kind, layer, count=1, **kw):
         rng = self.rng
-        for _ in range(count if kind in ("windmill", "church", "lighthouse", "barn") else self.n(count)):
+        single = ("windmill", "church", "lighthouse", "barn", "snowman", "campfire", "tractor", "scarecrow", "well",
+                  "ball", "bridge", "bunting", "lavender", "sunflowers", "fence", "wall")
+        for _ in range(count if kind in single else self.n(count)):
             s = self.scale(layer) * kw.get("s", 1.0)
             width = {"house": 280, "barn": 340, "windmill": 400, "church": 270, "lighthouse": 160,
                      "tree": 240, "pine": 240, "bush": 190, "haystack": 190, "bale": 150, "well": 160,
@@ -446,7 +459,10 @@ class Scene:
                 x = sp["x"] * WIDTH
                 y = self.ground_y(layer, x, sp.get("frac", 0.45))
             else:
-                x, y = self.spot(layer, 300 * s, frac=sp.get("frac"))
+                found = self.spot(layer, 300 * s, frac=sp.get("frac"), crowd="pose" in sp)
+                if found is None:
+                    continue
+                x, y = found
             pose = sp.get("pose", rng.choice(("stand", "walk", "graze", "graze", "look", "jump", "lie")))
             flip = sp.get("flip", rng.random() < 0.5)
             hat = sp.get("hat")
@@ -476,7 +492,8 @@ class Scene:
                 y = self.ground_y(layer, x)
                 z = 10 * layer + 10.9
                 if self.snow:
-                    self.add(z, lambda svg, g, x=x, y=y, s=s: flora.tuft(svg, x, y, s * 0.8, "#7C9A84"))
+                    self.add(z, lambda svg, g, x=x, y=y, s=s: flora.rock(svg, x, y, s * g.uniform(0.4, 0.7), g,
+                                                                         snow=True))
                 elif rng.random() < 0.55:
                     cols = FLOWERS[self.season]
                     self.add(z, lambda svg, g, x=x, y=y, s=s, cols=cols:
@@ -549,10 +566,10 @@ class Scene:
                      lambda svg, g: buildings.boat(svg, x, y, s, g, hull, rowing=g.random() < 0.4))
             return
         if layer is None:
-            if self.night and rng.random() < 0.45:
-                self.add(5.5, lambda svg, g: sky_mod.constellation(svg, x, y, 110 * self.size, g))
-            elif self.night:
-                self.sky_thing("cloud", x, y)
+            if self.night:
+                if rng.random() < 0.3 or not self.add_clear(
+                        5.5, lambda svg, g: sky_mod.constellation(svg, x, y, 110 * self.size, g), ((2, 3), (4, 7))):
+                    self.sky_thing("cloud", x, y)
             else:
                 kind = rng.choice(self.r.get("sky_fill", ("cloud", "cloud", "birds", "balloon")))
                 if self.time in ("storm", "overcast"):
@@ -569,8 +586,10 @@ class Scene:
                                                        ("beanie", g.choice(ACCENTS)) if self.snow else None,
                                                        g.choice(ACCENTS) if self.snow else None))
         elif choice < 0.55:
-            if self.snow:
+            if self.snow and rng.random() < 0.35:
                 self.add(z, lambda svg, g: buildings.snowman(svg, x, gy, s * 0.7, g, g.choice(ACCENTS)))
+            elif self.snow:
+                self.add(z, lambda svg, g: flora.bush(svg, x, gy, s * 0.8, g, "#6E8E7A", "#D8342C", snow=True))
             else:
                 cols = FLOWERS[self.season]
                 self.add(z, lambda svg, g: flora.flower_patch(svg, g, x - 80 * s, gy - 30 * s, 160 * s, 50 * s,
