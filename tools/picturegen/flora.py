@@ -2,7 +2,7 @@
 
 import math
 
-from svgkit import darker, ellipse_path, f, lighter, poly_path, rect_path, scallop_path
+from svgkit import darker, ellipse_path, f, poly_path, rect_path, scallop_path
 
 CANOPY = {
     "spring": ("#8CC63F", "#5DA130"),

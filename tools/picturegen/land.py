@@ -31,9 +31,6 @@ class Ridge:
     def top(self):
         return min(y for _, y in self.points)
 
-    def outline_path(self):
-        return smooth_path(self.points)
-
     def fill_path(self, bottom=HEIGHT + 20):
         d = smooth_path(self.points)
         return d + " L%s,%s L%s,%s Z" % (f(self.points[-1][0]), f(bottom), f(self.points[0][0]), f(bottom))
@@ -43,14 +40,12 @@ class Ridge:
         return smooth_path(p) + " L%s,%s L%s,%s Z" % (f(p[-1][0]), f(bottom), f(p[0][0]), f(bottom))
 
 
-def hill(svg, ridge, colour, shade, rng, texture=None):
-    """Draws the ridge's ground with a shaded lower band and a little grass texture."""
+def hill(svg, ridge, colour, shade, rng):
+    """Draws the ridge's ground with a shaded lower band."""
     a = rng.uniform(0, 6.3)
     depth = rng.uniform(70, 140)
     shade_d = ridge.offset_path(lambda x: depth + 45 * math.sin(x / 260 + a))
     svg.shaded(ridge.fill_path(), colour, shade, shade_d)
-    if texture:
-        texture(ridge)
 
 
 def grass_strokes(svg, ridge, rng, colour, count, y_depth=(20, 220), size=1.0):
@@ -142,8 +137,8 @@ def lake(svg, rng, cx, cy, rx, ry, water="#5BB5E0", sand=True, frozen=False):
     return (cx - rx, cy - ry, cx + rx, cy + ry)
 
 
-def sea(svg, rng, horizon, shore, water="#3E9BD0", deep="#2C7DB5"):
-    """The sea from the horizon down to a shore ridge, with wave crests."""
+def sea(svg, rng, horizon, water="#3E9BD0", deep="#2C7DB5"):
+    """The sea from the horizon down, with wave crests; the land is drawn over it."""
     grad = svg.linear_gradient([(0, deep), (1, water)], 0, horizon, 0, HEIGHT, units="userSpaceOnUse")
     svg.path("M-10,%s L%s,%s L%s,%s L-10,%s Z" % (f(horizon), f(WIDTH + 10), f(horizon), f(WIDTH + 10),
                                                  f(HEIGHT + 10), f(HEIGHT + 10)), grad)

@@ -277,7 +277,7 @@ class Scene:
     def plan_coast(self, ground, skyc):
         r, rng = self.r, self.rng
         horizon = self.horizon
-        self.add(9, lambda svg, g: land.sea(svg, g, horizon, 0))
+        self.add(9, lambda svg, g: land.sea(svg, g, horizon))
         side = r.get("land_side", "left")
         bases = r.get("ridges", (horizon + 120, horizon + 380))
         count = len(bases)
@@ -303,7 +303,6 @@ class Scene:
                 land.grass_strokes(svg, ridge, g, darker(c, 0.22), 12 + i * 10, size=0.8 + i * 0.3)
             self.add(10 + i * 10, draw)
         sea_x = (0.55, 0.97) if side == "left" else (0.03, 0.45)
-        self.sea_x = sea_x
         self.water.append((sea_x[0] * WIDTH, horizon, sea_x[1] * WIDTH, HEIGHT))
         for _ in range(self.n(r.get("boats", 2))):
             x = rng.uniform(*sea_x) * WIDTH

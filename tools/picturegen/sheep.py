@@ -19,7 +19,7 @@ def _leg(svg, x, y, angle, length=50):
     svg.path(ellipse_path(x2, y2 + 2, 11, 7), "#2A2522")
 
 
-def _head(svg, hx, hy, tilt, rng, pose, colours, eyes_closed):
+def _head(svg, hx, hy, tilt, rng, colours, eyes_closed):
     svg.raw('<g transform="translate(%s,%s) rotate(%s)">' % (f(hx), f(hy), f(tilt)))
     # ears behind the face
     svg.shaded(ellipse_path(-34, -18, 24, 11), FACE, darker(FACE, 0.3), ellipse_path(-34, -10, 24, 8))
@@ -123,7 +123,7 @@ def sheep(svg, x, y, s, rng, pose="stand", flip=False, dark=False, hat=None, sca
     if bell:
         svg.line("M%s,%s q20,14 40,0" % (f(hx - 40), f(hy + 26)), color="#B03030", width=6)
         svg.shaded(ellipse_path(hx - 20, hy + 44, 10, 11), "#FFD23F", "#E0A820", ellipse_path(hx - 16, hy + 48, 8, 7))
-    _head(svg, hx, hy, tilt, rng, pose, colours, eyes_closed=(pose == "sleep"))
+    _head(svg, hx, hy, tilt, rng, colours, eyes_closed=(pose == "sleep"))
     if hat:
         _hat(svg, hx, hy, tilt, hat[0], hat[1])
     if prop == "rod":
@@ -146,11 +146,4 @@ def sheep(svg, x, y, s, rng, pose="stand", flip=False, dark=False, hat=None, sca
     svg.end()
     top = y - (260 if prop in ("umbrella",) else 380 if prop == "balloon" else 220 if hat else 190) * s
     return (x - 135 * s, top, x + 150 * s, y + 15 * s)
-
-
-def lamb_family(svg, x, y, s, rng, flip=False):
-    """A ewe and a lamb, the lamb smaller and a little in front."""
-    boxes = [sheep(svg, x, y, s, rng, pose="graze", flip=flip),
-             sheep(svg, x + (-1 if flip else 1) * 150 * s, y + 20 * s, s * 0.6, rng, pose="jump", flip=flip)]
-    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
 

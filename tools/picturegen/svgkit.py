@@ -34,10 +34,6 @@ def f(v):
     return "0" if s in ("-0.0", "0.0") else (s[:-2] if s.endswith(".0") else s)
 
 
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-
-
 def smooth_path(points, closed=False, tension=1.0):
     """Catmull-Rom spline through the points as cubic Beziers."""
     n = len(points)
