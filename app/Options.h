@@ -10,6 +10,8 @@ struct Options {
   std::optional<std::pair<int, int>> device;  // --device WxH
   std::optional<std::string> dataDir;         // --data DIR
   uint64_t frames = 0;                        // --frames N; 0 runs until closed
+  std::optional<std::string> png;             // --png FILE: the last frame, written at exit
+  std::optional<std::string> arch;            // --arch NAME: the processor architecture reported
   bool help = false;
 };
 

@@ -1,0 +1,156 @@
+#include "game/MossbankGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "core/AppStorage.h"
+#include "display/BitmapFont.h"
+#include "display/Engine.h"
+#include "display/Texture.h"
+#include "display/TextureSource.h"
+#include "game/LevelTable.h"
+#include "game/MainProject.h"
+#include "game/SplashScreen.h"
+#include "game/assets/AssetsManager.h"
+#include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
+#include "game/utils/UtilFunctions.h"
+#include "media/FileBytes.h"
+#include "media/ImageFile.h"
+#include "tween/To.h"
+
+namespace game {
+
+namespace {
+
+std::filesystem::path packagedFile(const std::string& name) {
+  const auto path = core::AppStorage::instance().assetPathOf(name);
+  if (!path) throw std::runtime_error("no packaged file " + name);
+  return *path;
+}
+
+// A bitmap font from its packaged page picture and descriptor, registered
+// under the face name the descriptor gives. The page can be rebuilt from its
+// file after a lost context.
+void registerFont(gpu::Renderer& renderer, const std::string& picture, const std::string& descriptor) {
+  const auto picturePath = packagedFile(picture);
+  const media::ImageResult page = media::loadImageFile(picturePath);
+  if (!page) throw std::runtime_error("font page " + picture + ": " + page.error);
+  std::string error;
+  const auto xml = media::readFileBytes(packagedFile(descriptor), error);
+  if (!xml) throw std::runtime_error("font descriptor " + descriptor + ": " + error);
+  auto texture = gpu::Texture::fromBitmap(renderer, *page.bitmap, gpu::TextureSource::file(picturePath));
+  page.bitmap->dispose();
+  gpu::registerBitmapFont(gpu::BitmapFont::fromXml(
+      std::move(texture), std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size())));
+}
+
+void showProgress(double fraction) {
+  if (MainProject::splashScreen) MainProject::splashScreen->setProgress(fraction);
+}
+
+}  // namespace
+
+void MossbankGame::shake() {
+  if (lastInstance) lastInstance->shakeIt();
+}
+
+MossbankGame::MossbankGame() : levels(makeLevelTable()) {
+  SaveLoadData::getInstance().versionCheck();
+  addFrameListener(&loadStep, [this] { handleLoading(); });
+  lastInstance = this;
+  // Everything on the GPU tree is drawn through this opacity.
+  setAlpha(0.999);
+}
+
+MossbankGame::~MossbankGame() {
+  MobileUtils::getInstance().onBack.remove(this);
+  if (lastInstance == this) lastInstance = nullptr;
+}
+
+void MossbankGame::handleLoading() {
+  // The background, the atlas sets, the screens and the main menu join these
+  // steps with the asset pipeline and the screens; until then their steps
+  // only advance the bar.
+  switch (loadStep) {
+    case 0:
+      MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
+      if (!MainProject::gpuEngine) throw std::logic_error("the GPU tree has not been created");
+      registerFont(MainProject::gpuEngine->renderer(), "fonts/allgemeineBitmap.png", "fonts/AllgemeineXml.xml");
+      registerFont(MainProject::gpuEngine->renderer(), "fonts/myriadpro.png", "fonts/myriadpro.xml");
+      showProgress(0.11);
+      break;
+    case 1:
+      showProgress(0.15);
+      break;
+    case 2:
+      showProgress(0.20);
+      break;
+    case 3:
+      showProgress(0.30);
+      break;
+    case 4:
+      showProgress(0.40);
+      break;
+    case 5:
+      AssetsManager::fitInRatio = AssetsManager::fitInRatioForStage();
+      showProgress(0.50);
+      break;
+    case 6:
+      showProgress(0.60);
+      break;
+    case 7:
+      break;
+    case 8:
+      showProgress(0.70);
+      break;
+    case 9:
+      showProgress(0.80);
+      break;
+    case 10:
+      break;
+    default:
+      removeFrameListener(&loadStep);
+      showProgress(1.00);
+      finishLoading();
+      return;
+  }
+  ++loadStep;
+}
+
+void MossbankGame::finishLoading() {
+  const auto splash = MainProject::splashScreen;
+  if (!splash) return;
+  tween::to(splash, {{"alpha", 0.0}}, {.duration = 0.6, .onComplete = [splash] {
+                                         splash->removeFromParent();
+                                         if (MainProject::splashScreen == splash) MainProject::splashScreen = nullptr;
+                                       }});
+}
+
+void MossbankGame::onBack() {
+  // Before the first screen is current the back key leaves at once; the
+  // exit and leave questions join with the screens.
+  if (MainProject::splashScreen) MobileUtils::getInstance().exitApp();
+}
+
+void MossbankGame::shakeIt() {
+  cameraShake = 50 * AssetsManager::fitInRatio;
+  addFrameListener(&cameraShake, [this] { shakeAnimation(); });
+}
+
+void MossbankGame::shakeAnimation() {
+  if (cameraShake > 0) {
+    cameraShake = std::max(0.0, cameraShake - 2);
+    const double a = cameraShake;
+    setX(std::trunc(UtilFunctions::random() * a - a / 2));
+    setY(std::trunc(UtilFunctions::random() * a - a / 2));
+  } else {
+    setX(0);
+    setY(0);
+    removeFrameListener(&cameraShake);
+  }
+}
+
+}  // namespace game
