@@ -118,8 +118,8 @@ def lighthouse(svg, x, y, s, rng, night=False):
     svg.place(x, y, s)
     if night:
         for sign in (-1, 1):
-            svg.path("M0,-470 L%s,-560 L%s,-400 Z" % (f(sign * 900), f(sign * 900)), "#FFF4B0", outline=False,
-                     glow=True, extra='opacity="0.35"')
+            svg.path("M0,-470 L%s,-700 L%s,-300 Z" % (f(sign * 760), f(sign * 760)), "#FFF4B0", outline=False,
+                     glow=True, extra='opacity="0.45"')
     body = "M-70,0 L-44,-420 L44,-420 L70,0 Z"
     cid = svg.new_id("c")
     svg.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, body))
