@@ -28,7 +28,6 @@ BitmapFontPtr BitmapFont::fromXml(TexturePtr page, std::string_view xml) {
   font->face_ = info.attribute("face").as_string();
   font->size_ = info.attribute("size").as_double();
   font->lineHeight_ = common.attribute("lineHeight").as_double();
-  font->base_ = common.attribute("base").as_double();
   font->page_ = std::move(page);
   if (font->size_ <= 0) throw std::runtime_error("bitmap font XML: info size must be above 0");
 

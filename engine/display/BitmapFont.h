@@ -12,7 +12,7 @@
 namespace gpu {
 
 // A font of pictures of letters on one texture page, read from a BMFont
-// style XML descriptor: font/info(face, size), common(lineHeight, base),
+// style XML descriptor: font/info(face, size), common(lineHeight),
 // chars/char(id, x, y, width, height, xoffset, yoffset, xadvance) and
 // kernings/kerning(first, second, amount). Glyphs on pages other than 0
 // are left out, as only one page texture is given.
@@ -31,7 +31,6 @@ class BitmapFont {
   const std::string& face() const { return face_; }
   double size() const { return size_; }
   double lineHeight() const { return lineHeight_; }
-  double baseline() const { return base_; }
   const TexturePtr& page() const { return page_; }
 
   const Glyph* glyph(char32_t id) const;
@@ -43,7 +42,6 @@ class BitmapFont {
   std::string face_;
   double size_ = 0;
   double lineHeight_ = 0;
-  double base_ = 0;
   TexturePtr page_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, double> kernings_;

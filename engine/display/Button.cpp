@@ -20,11 +20,6 @@ void Button::setLabelFont(std::string font, double size, uint32_t rgb) {
   label_->setColor(rgb);
 }
 
-void Button::setFace(TexturePtr face) {
-  face_->setTexture(std::move(face));
-  label_->setBoxSize(face_->texture()->width(), face_->texture()->height());
-}
-
 void Button::setEnabled(bool enabled) {
   enabled_ = enabled;
   if (!enabled) pressedTouch_ = -1;

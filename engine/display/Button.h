@@ -24,9 +24,6 @@ class Button : public Sprite {
   const std::string& text() const { return label_->text(); }
   void setText(std::string text) { label_->setText(std::move(text)); }
   void setLabelFont(std::string font, double size, uint32_t rgb);
-  TextField& label() { return *label_; }
-  Image& face() { return *face_; }
-  void setFace(TexturePtr face);
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -115,17 +115,16 @@ void Renderer::renderObject(const DisplayObject& object, const Matrix& parentToT
   object.render(*this, toTarget, parentAlpha * object.alpha(), blend);
 }
 
-void Renderer::prepareBatch(const GpuTexture* texture, BlendMode blend, std::size_t vertices) {
+void Renderer::prepareBatch(const GpuTexture* texture, BlendMode blend) {
   if (texture != batchTexture_ || blend != batchBlend_) flush();
   batchTexture_ = texture;
   batchBlend_ = blend;
-  vertices_.reserve(vertices_.size() + vertices);
 }
 
 void Renderer::drawQuad(const GpuTexture* texture, const Point corners[4], const Point uv[4], uint32_t rgb,
                         double alpha, BlendMode blend) {
   if (texture && !texture->sdlTexture()) return;
-  prepareBatch(texture, blend, 4);
+  prepareBatch(texture, blend);
   const double m = premultiplied_ ? alpha : 1.0;
   const uint8_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * m), g = channel(((rgb >> 8) & 0xFF) / 255.0 * m),
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);
@@ -141,7 +140,7 @@ void Renderer::drawQuad(const GpuTexture* texture, const Point corners[4], const
 
 void Renderer::drawTriangles(const std::vector<Point>& points, uint32_t rgb, double alpha, BlendMode blend) {
   if (points.empty()) return;
-  prepareBatch(nullptr, blend, points.size());
+  prepareBatch(nullptr, blend);
   const double m = premultiplied_ ? alpha : 1.0;
   const uint8_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * m), g = channel(((rgb >> 8) & 0xFF) / 255.0 * m),
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);

@@ -72,7 +72,6 @@ class Renderer {
   int restoreTextures();
   // Throws away every texture's GPU memory, then restores: the test for a lost context.
   int simulateContextLoss();
-  int liveTextureCount() const { return static_cast<int>(textures_.size()); }
 
   // For display objects while rendering.
   void renderObject(const DisplayObject& object, const Matrix& parentToTarget, double parentAlpha,
@@ -92,7 +91,7 @@ class Renderer {
     float u, v;
   };
   void flush();
-  void prepareBatch(const GpuTexture* texture, BlendMode blend, std::size_t vertices);
+  void prepareBatch(const GpuTexture* texture, BlendMode blend);
   int sdlBlend(BlendMode blend) const;
   void drawOverlay();
 

@@ -16,8 +16,6 @@ class RotateGesture : public Gesture {
   core::Signal<double> onChanged;
   core::Signal<> onEnded;
 
-  bool active() const { return active_; }
-
  protected:
   void began(int id, Point p, double nowMillis) override;
   void moved(int id, Point p, double nowMillis) override;

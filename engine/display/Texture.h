@@ -35,7 +35,6 @@ class Texture {
   core::Point regionOffset() const { return frame_ ? core::Point{-frame_->x, -frame_->y} : core::Point{}; }
   const std::optional<core::Rect>& frame() const { return frame_; }
   const std::shared_ptr<GpuTexture>& page() const { return page_; }
-  bool isRegion() const { return region_.has_value(); }
 
   void dispose();
   // Released itself, or its page was.

@@ -20,7 +20,6 @@ class TouchProcessor {
   DisplayObjectPtr process(int id, TouchPhase phase, Point stagePoint);
   // Forgets every touch in progress without sending anything.
   void cancelAll() { active_.clear(); }
-  int activeCount() const { return static_cast<int>(active_.size()); }
 
  private:
   Stage& stage_;
