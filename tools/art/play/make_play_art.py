@@ -9,7 +9,7 @@
     assets/art/MapSheepWalk.svg         the walking sheep's eight frames
     assets/art/MapButterflies.svg       wing and body of Butterfly1 and Butterfly3
 
-Needs python3-pil and rsvg-convert (to measure parts and draw the mask).
+Needs python3-pil and rsvg-convert (to draw the snow mask).
 
     /usr/bin/python3 tools/art/play/make_play_art.py
 """
@@ -23,7 +23,6 @@ from PIL import Image
 sys.path.insert(0, os.path.dirname(__file__))
 import hud  # noqa: E402
 import mapart  # noqa: E402
-import measure  # noqa: E402
 import scenery  # noqa: E402
 import sheep  # noqa: E402
 from kit import document, group, n, path  # noqa: E402
@@ -39,11 +38,11 @@ def child(name, markup, x=0, y=0):
 
 
 def blades():
-    """Each blade moved so its left edge lies on its own origin, with its measured width."""
+    """Each blade moved so its left edge lies on its own origin, with its exact width."""
     out = []
     for i in range(scenery.BLADES):
         markup = scenery.blade(i)
-        l, t, r, b = measure.bounds(markup, box=(-80, -20, 160, 200))
+        l, r = scenery.blade_x_range(i)
         out.append((group([markup], f'translate({n(-l)} 0)'), r - l))
     return out
 

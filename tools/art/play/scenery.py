@@ -24,35 +24,69 @@ def defs():
     ]
 
 
-def _leaf(x0, y0, tx, ty, base, bend):
-    """A tapered leaf from a base centred at (x0, y0) to a tip at (tx, ty)."""
+def _leaf_curves(x0, y0, tx, ty, base, bend):
+    """The two quadratic edges of a tapered leaf from a base centred at (x0, y0) to a tip at (tx, ty),
+    rounded to the digits the file keeps."""
     mx, my = (x0 + tx) / 2 + bend, (y0 + ty) / 2
-    return (f'M{n(x0 - base / 2)} {n(y0)}Q{n(mx - base * 0.45)} {n(my)} {n(tx)} {n(ty)}'
-            f'Q{n(mx + base * 0.45)} {n(my)} {n(x0 + base / 2)} {n(y0)}Z')
+    r = lambda v: float(n(v))  # noqa: E731
+    a, c1, tip = (r(x0 - base / 2), r(y0)), (r(mx - base * 0.45), r(my)), (r(tx), r(ty))
+    c2, b = (r(mx + base * 0.45), r(my)), (r(x0 + base / 2), r(y0))
+    return (a, c1, tip), (tip, c2, b)
+
+
+def _leaf(x0, y0, tx, ty, base, bend):
+    (a, c1, tip), (_, c2, b) = _leaf_curves(x0, y0, tx, ty, base, bend)
+    return (f'M{n(a[0])} {n(a[1])}Q{n(c1[0])} {n(c1[1])} {n(tip[0])} {n(tip[1])}'
+            f'Q{n(c2[0])} {n(c2[1])} {n(b[0])} {n(b[1])}Z')
+
+
+def _quad_x_range(p0, c, p1):
+    xs = [p0[0], p1[0]]
+    den = p0[0] - 2 * c[0] + p1[0]
+    if den:
+        t = (p0[0] - c[0]) / den
+        if 0 < t < 1:
+            xs.append((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * c[0] + t * t * p1[0])
+    return min(xs), max(xs)
+
+
+def _blade_plan(i):
+    """The leaves of grassPart(i + 1), back to front, each with its green; then the lean and base width."""
+    rnd = random.Random(1000 + i)
+    greens = (MEADOW, MEADOW_DARK, MOSS, MEADOW, MEADOW_DARK)
+    lean = rnd.uniform(-16, 16)
+    base = rnd.uniform(22, 34)
+    h = BLADE_HEIGHT
+    leaves = []
+    if rnd.random() < 0.6:
+        sh = rnd.uniform(0.45, 0.75) * h
+        sd = rnd.choice((-1, 1))
+        leaves.append(((sd * base * 0.45, h, sd * rnd.uniform(14, 26), h - sh, base * 0.7, sd * 6), greens[(i + 2) % 5]))
+    if rnd.random() < 0.35:
+        leaves.append(((-base * 0.2, h, -rnd.uniform(12, 20), h - rnd.uniform(0.3, 0.5) * h, base * 0.6, -4),
+                       greens[(i + 2) % 5]))
+    leaves.append(((0, h, lean, 0, base, -lean * 0.6 + rnd.uniform(-6, 6)), greens[i % 5]))
+    return leaves, lean, base
 
 
 def blade(i):
     """grassPart(i + 1): a tuft whose tallest leaf touches the top, all BLADE_HEIGHT tall."""
-    rnd = random.Random(1000 + i)
-    greens = (MEADOW, MEADOW_DARK, MOSS, MEADOW, MEADOW_DARK)
-    fill = greens[i % 5]
-    lean = rnd.uniform(-16, 16)
-    base = rnd.uniform(22, 34)
-    h = BLADE_HEIGHT
-    parts = []
-    side = rnd.random() < 0.6
-    if side:
-        sh = rnd.uniform(0.45, 0.75) * h
-        sd = rnd.choice((-1, 1))
-        parts.append(_leaf(sd * base * 0.45, h, sd * rnd.uniform(14, 26), h - sh, base * 0.7, sd * 6))
-    if rnd.random() < 0.35:
-        parts.append(_leaf(-base * 0.2, h, -rnd.uniform(12, 20), h - rnd.uniform(0.3, 0.5) * h, base * 0.6, -4))
-    out = [path(p, greens[(i + 2) % 5], OUTLINE, 4) for p in parts]
-    main = _leaf(0, h, lean, 0, base, -lean * 0.6 + rnd.uniform(-6, 6))
-    out.append(path(main, fill, OUTLINE, 4))
-    out.append(path(_leaf(-base * 0.12, h - 6, lean * 0.92, 16, base * 0.28, -lean * 0.5), MEADOW_LIGHT, None,
-                    extra=' fill-opacity="0.7"'))
+    leaves, lean, base = _blade_plan(i)
+    out = [path(_leaf(*leaf), fill, OUTLINE, 4) for leaf, fill in leaves]
+    out.append(path(_leaf(-base * 0.12, BLADE_HEIGHT - 6, lean * 0.92, 16, base * 0.28, -lean * 0.5), MEADOW_LIGHT,
+                    None, extra=' fill-opacity="0.7"'))
     return ''.join(out)
+
+
+def blade_x_range(i):
+    """Left and right edge of grassPart(i + 1): its outlined leaves' curves plus half their line."""
+    lefts, rights = [], []
+    for leaf, _ in _blade_plan(i)[0]:
+        for curve in _leaf_curves(*leaf):
+            lo, hi = _quad_x_range(*curve)
+            lefts.append(lo)
+            rights.append(hi)
+    return min(lefts) - 2, max(rights) + 2
 
 
 def blade_gaps():
@@ -170,7 +204,7 @@ def background():
     for row in range(14):
         y = 720 + row * 62
         for col in range(18):
-            x = col * 120 + (row % 2) * 60 + rnd.uniform(-20, 20)
+            x = min(max(col * 120 + (row % 2) * 60 + rnd.uniform(-20, 20), 30), w - 30)
             if rnd.random() < 0.5:
                 s = rnd.uniform(10, 18)
                 out.append(path(f'M{n(x - s)} {n(y)}Q{n(x - s * 0.6)} {n(y - s * 1.6)} {n(x - s * 0.2)} {n(y - s * 2)}'

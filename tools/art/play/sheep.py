@@ -23,7 +23,7 @@ def sleeping(step):
     rise = SLEEP_Y[0] - SLEEP_Y[step]
     shadow = ellipse(300, GROUND + 6, 300, 20, OUTLINE, None, extra=' fill-opacity="0.18"')
     # The wool swells upward about its own lowest point (353.25, above the shadow's 356), so the
-    # picture's top rises by exactly `rise`; 82.75 is the wool's top at rest.
+    # picture's top rises by exactly `rise`; 82.75 is the wool's top at rest (both read off a render).
     base, top0 = 353.25, 82.75
     s = 1 + rise / (base - top0)
     body = group([
