@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/AppStorage.h"
+#include "core/Loop.h"
+#include "game/LevelTable.h"
+#include "game/utils/ImagePrepairUtil.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::ImagePrepairUtil;
+
+class ImagePrepairUtilTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImagePrepairUtil::reset();
+    previousAssets = core::AppStorage::instance().assetsDirectory();
+    core::AppStorage::instance().setAssetsDirectory(MOSSBANK_SOURCE_ASSETS);
+  }
+  void TearDown() override {
+    ImagePrepairUtil::reset();
+    core::AppStorage::instance().setAssetsDirectory(previousAssets);
+  }
+
+  // Runs loop turns until the condition holds, for at most a few seconds of real work.
+  template <class F>
+  void runUntil(F done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      loop.advanceFrames(1, 16);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  core::Loop loop{std::make_shared<core::VirtualClock>()};
+  fs::path previousAssets;
+  std::vector<std::shared_ptr<game::LevelRecord>> levels = game::makeLevelTable();
+};
+
+TEST_F(ImagePrepairUtilTest, PrepareOfTheSameLevelKeepsTheHeldRecord) {
+  EXPECT_EQ(ImagePrepairUtil::getPreparedObject(), nullptr);
+  ImagePrepairUtil::prepare(levels[22]);
+  levels[22]->bubbles[0].shown = true;
+  auto copy = std::make_shared<game::LevelRecord>(*levels[22]);
+  copy->bubbles[0].shown = false;
+  ImagePrepairUtil::prepare(copy);
+  EXPECT_EQ(ImagePrepairUtil::getPreparedObject(), levels[22]);
+  EXPECT_TRUE(ImagePrepairUtil::getPreparedObject()->bubbles[0].shown);
+  ImagePrepairUtil::prepare(levels[4]);
+  EXPECT_EQ(ImagePrepairUtil::getPreparedObject(), levels[4]);
+}
+
+TEST_F(ImagePrepairUtilTest, OnlyTheSecondOfTwoRequestsIsAnsweredWithItsLevelsPicture) {
+  ImagePrepairUtil::prepare(levels[0]);
+  int firstCalls = 0, secondCalls = 0;
+  media::BitmapPtr kept;
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr&) { ++firstCalls; });
+  ImagePrepairUtil::prepare(levels[1]);
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {
+    ++secondCalls;
+    kept = picture;
+    EXPECT_EQ(picture->width(), 1761);
+    EXPECT_EQ(picture->height(), 1321);
+    EXPECT_FALSE(picture->disposed());
+  });
+  EXPECT_EQ(secondCalls, 0) << "never inside the request";
+  runUntil([&] { return secondCalls > 0; });
+  loop.advanceFrames(20, 16);
+  EXPECT_EQ(firstCalls, 0);
+  EXPECT_EQ(secondCalls, 1);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->disposed()) << "the picture is lent for the call only";
+}
+
+TEST_F(ImagePrepairUtilTest, AnUnreadablePictureStillAnswersOnceWithAStandIn) {
+  core::AppStorage::instance().setAssetsDirectory(fs::temp_directory_path() / "mossbank-no-assets");
+  ImagePrepairUtil::prepare(levels[6]);
+  int calls = 0;
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {
+    ++calls;
+    EXPECT_EQ(picture->width(), 1761);
+    EXPECT_EQ(picture->height(), 1321);
+  });
+  runUntil([&] { return calls > 0; });
+  loop.advanceFrames(10, 16);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
