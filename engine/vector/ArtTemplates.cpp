@@ -20,6 +20,16 @@ void ArtTemplate::place(DisplayObject& object) const {
   object.setFilters(placement.filters);
 }
 
+void ArtTemplate::carryOver(DisplayObject& object, const FrameChild& previous) const {
+  const auto* before = dynamic_cast<const ArtTemplate*>(&previous);
+  if (!before || !(before->placement == placement)) place(object);
+}
+
+void ClipTemplate::carryOver(DisplayObject& object, const FrameChild& previous) const {
+  ArtTemplate::carryOver(object, previous);
+  if (auto* clip = dynamic_cast<MovieClip*>(&object)) clip->setTimeline(timeline);
+}
+
 DisplayObjectPtr ShapeTemplate::make() const {
   auto shape = std::make_shared<Shape>();
   for (const auto& s : shapes) shape->graphics().addShape(s);

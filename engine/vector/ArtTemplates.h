@@ -17,6 +17,7 @@ struct Placement {
   double alpha = 1;
   bool visible = true;
   FilterList filters;
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 // A parsed piece of art that makes display objects. Templates are immutable
@@ -26,8 +27,9 @@ class ArtTemplate : public FrameChild {
   Placement placement;
 
   DisplayObjectPtr instantiate() const override;
-  void place(DisplayObject& object) const override;
+  void carryOver(DisplayObject& object, const FrameChild& previous) const override;
   const std::string& name() const override { return placement.name; }
+  void place(DisplayObject& object) const;
 
  protected:
   virtual DisplayObjectPtr make() const = 0;
@@ -48,6 +50,8 @@ class ShapeTemplate : public ArtTemplate {
 class ClipTemplate : public ArtTemplate {
  public:
   TimelinePtr timeline;
+
+  void carryOver(DisplayObject& object, const FrameChild& previous) const override;
 
  protected:
   DisplayObjectPtr make() const override;

@@ -69,24 +69,26 @@ Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
 double DisplayObject::width() const { return boundsUnder(localMatrix()).value_or(Rect{}).width; }
 double DisplayObject::height() const { return boundsUnder(localMatrix()).value_or(Rect{}).height; }
 
+// The parent-space size of the content box under scale and rotation is
+// |sx cos| w0 + |sy sin| h0 across and |sx sin| w0 + |sy cos| h0 down, so
+// each setter solves its own scale exactly; when its axis has turned fully
+// onto the other one, that scale cannot change the size and stays.
 void DisplayObject::setWidth(double w) {
-  if (rotation_ == 0) {
-    const double own = boundsUnder({}).value_or(Rect{}).width;
-    if (own > 0) setScaleX(std::copysign(w / own, scaleX_ == 0 ? 1.0 : scaleX_));
-    return;
-  }
-  const double current = width();
-  if (current > 0) setScaleX(scaleX_ * w / current);
+  const Rect own = boundsUnder({}).value_or(Rect{});
+  const double rad = rotation_ * std::numbers::pi / 180.0;
+  const double cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+  if (own.width <= 0 || cs < 1e-9) return;
+  const double scale = std::max(0.0, w - std::abs(scaleY_) * sn * own.height) / (cs * own.width);
+  setScaleX(std::copysign(scale, scaleX_ == 0 ? 1.0 : scaleX_));
 }
 
 void DisplayObject::setHeight(double h) {
-  if (rotation_ == 0) {
-    const double own = boundsUnder({}).value_or(Rect{}).height;
-    if (own > 0) setScaleY(std::copysign(h / own, scaleY_ == 0 ? 1.0 : scaleY_));
-    return;
-  }
-  const double current = height();
-  if (current > 0) setScaleY(scaleY_ * h / current);
+  const Rect own = boundsUnder({}).value_or(Rect{});
+  const double rad = rotation_ * std::numbers::pi / 180.0;
+  const double cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+  if (own.height <= 0 || cs < 1e-9) return;
+  const double scale = std::max(0.0, h - std::abs(scaleX_) * sn * own.width) / (cs * own.height);
+  setScaleY(std::copysign(scale, scaleY_ == 0 ? 1.0 : scaleY_));
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) { set(colorTransform_, ct); }

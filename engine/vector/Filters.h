@@ -11,6 +11,7 @@ namespace vec {
 struct BlurFilter {
   double blurX = 4, blurY = 4;
   int quality = 1;
+  friend bool operator==(const BlurFilter&, const BlurFilter&) = default;
 };
 
 struct GlowFilter {
@@ -21,6 +22,7 @@ struct GlowFilter {
   int quality = 1;
   bool inner = false;
   bool knockout = false;
+  friend bool operator==(const GlowFilter&, const GlowFilter&) = default;
 };
 
 struct DropShadowFilter {
@@ -34,6 +36,7 @@ struct DropShadowFilter {
   bool inner = false;
   bool knockout = false;
   bool hideObject = false;
+  friend bool operator==(const DropShadowFilter&, const DropShadowFilter&) = default;
 };
 
 using Filter = std::variant<BlurFilter, GlowFilter, DropShadowFilter>;

@@ -114,11 +114,22 @@ void Graphics::addShape(VectorShapePtr shape) {
   changed();
 }
 
+namespace {
+
+// A fill without area and without a line shows nothing, so it has no bounds.
+bool showsSomething(const VectorShape& s) {
+  if (s.empty()) return false;
+  const core::Rect b = s.bounds();
+  return s.stroke.visible() || (b.width > 0 && b.height > 0);
+}
+
+}  // namespace
+
 std::optional<core::Rect> Graphics::bounds() const {
   std::optional<core::Rect> result;
   for (const auto& s : shapes_)
-    if (!s->empty()) unite(result, s->bounds());
-  if (open_ && !open_->empty()) unite(result, open_->bounds());
+    if (showsSomething(*s)) unite(result, s->bounds());
+  if (open_ && showsSomething(*open_)) unite(result, open_->bounds());
   return result;
 }
 

@@ -34,7 +34,7 @@ void MovieClip::gotoAndStop(int frame) {
     DisplayObjectPtr object;
     if (kept != placed_.end()) {
       object = kept->object;
-      if (kept->source != fc.get()) fc->place(*object);
+      if (kept->source != fc.get()) fc->carryOver(*object, *kept->source);
       kept->object = nullptr;  // one frame element per instance
     } else {
       object = fc->instantiate();
@@ -52,6 +52,15 @@ void MovieClip::gotoAndStop(int frame) {
   }
   placed_ = std::move(next);
   replaceChildren(std::move(order));
+}
+
+void MovieClip::setTimeline(TimelinePtr timeline) {
+  if (timeline == timeline_) return;
+  // The old frames stay alive until the new ones have taken over their instances.
+  const TimelinePtr old = std::move(timeline_);
+  timeline_ = std::move(timeline);
+  current_ = 0;
+  gotoAndStop(1);
 }
 
 bool MovieClip::gotoAndStop(std::string_view label) {

@@ -15,6 +15,10 @@ class MovieClip : public Sprite {
   MovieClip() = default;
   explicit MovieClip(TimelinePtr timeline);
 
+  // New frames for the same instance, shown from frame 1.
+  void setTimeline(TimelinePtr timeline);
+  const TimelinePtr& timeline() const { return timeline_; }
+
   int totalFrames() const;
   int currentFrame() const { return current_; }
   // Clamped to 1..totalFrames.

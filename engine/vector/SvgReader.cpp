@@ -432,10 +432,15 @@ class Reader {
     const auto found = ids_.find(ref);
     if (found == ids_.end()) fail(n, "no element with id \"" + ref + "\"");
     if (depth > 32) fail(n, "<use> references loop");
-    const Style style = styleOf(n, parentStyle);
     const pugi::xml_node target = found->second;
-    ArtTemplatePtr inner = element(target, style, depth + 1);
-    if (!inner) fail(n, "\"" + ref + "\" cannot be used");
+    // One parse per definition, so that every use shares its frames: the
+    // same instance on successive frames then keeps its content.
+    auto& shared = definitions_[ref];
+    if (!shared) {
+      shared = element(target, styleOf(n, parentStyle), depth + 1);
+      if (!shared) fail(n, "\"" + ref + "\" cannot be used");
+    }
+    ArtTemplatePtr inner = shared;
 
     Placement p;
     placeFrom(n, p, own);
@@ -641,6 +646,7 @@ class Reader {
   std::map<std::string, pugi::xml_node> ids_;
   std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
   std::map<std::string, media::BitmapPtr> images_;
+  std::map<std::string, ArtTemplatePtr> definitions_;
 };
 
 }  // namespace

@@ -14,8 +14,10 @@ class FrameChild {
   virtual ~FrameChild() = default;
   // A new object, already placed.
   virtual DisplayObjectPtr instantiate() const = 0;
-  // Puts an object that stays on from an earlier frame where this frame has it.
-  virtual void place(DisplayObject& object) const = 0;
+  // Brings an object that stays on from the frame before, where `previous`
+  // had put it, to this frame: only what the two frames author differently
+  // changes, so that what code did to the instance survives.
+  virtual void carryOver(DisplayObject& object, const FrameChild& previous) const = 0;
   // Name shared by the same instance across frames; empty for anonymous parts.
   virtual const std::string& name() const = 0;
 };

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vector/MouseEvent.h"
+#include "vector/Shape.h"
+#include "vector/Stage.h"
+
+namespace {
+
+using Kind = core::PointerEvent::Kind;
+
+std::shared_ptr<vec::Sprite> button(double x, double y, double w, double h) {
+  auto b = std::make_shared<vec::Sprite>();
+  auto plate = std::make_shared<vec::Shape>();
+  plate->graphics().beginFill(0x5DA130);
+  plate->graphics().drawRect(0, 0, w, h);
+  plate->graphics().endFill();
+  b->addChild(plate);
+  b->setX(x);
+  b->setY(y);
+  return b;
+}
+
+class StageTest : public ::testing::Test {
+ protected:
+  bool feed(Kind kind, double x, double y) { return stage->feedPointer({kind, 0, {x, y}}); }
+  void record(vec::DisplayObject& o, const std::string& type, const std::string& who) {
+    o.addEventListener(type, this, [this, who, type](core::Event&) { log.push_back(who + ":" + type); });
+  }
+
+  std::shared_ptr<vec::Stage> stage = std::make_shared<vec::Stage>(400, 300);
+  std::vector<std::string> log;
+};
+
+TEST_F(StageTest, ClickNeedsPressAndReleaseOnTheSameObject) {
+  auto yes = button(10, 10, 100, 50);
+  auto no = button(200, 10, 100, 50);
+  stage->addChild(yes);
+  stage->addChild(no);
+  for (auto* o : {yes.get(), no.get()}) record(*o, "click", o == yes.get() ? "yes" : "no");
+  record(*stage, "mouseUp", "stage");
+
+  EXPECT_TRUE(feed(Kind::Down, 50, 30));
+  EXPECT_TRUE(feed(Kind::Up, 60, 40));
+  EXPECT_EQ(log, (std::vector<std::string>{"stage:mouseUp", "yes:click"}));
+  log.clear();
+
+  feed(Kind::Down, 50, 30);
+  EXPECT_FALSE(feed(Kind::Up, 150, 200));  // released on empty stage
+  feed(Kind::Down, 50, 30);
+  feed(Kind::Up, 250, 30);  // released on the other button
+  feed(Kind::Down, 150, 200);
+  feed(Kind::Up, 50, 30);   // pressed elsewhere
+  EXPECT_EQ(log, (std::vector<std::string>{"stage:mouseUp", "stage:mouseUp", "stage:mouseUp"}));
+}
+
+TEST_F(StageTest, EventsBubbleFromTheDeepestObjectAndTheTopmostTakesThem) {
+  auto popup = std::make_shared<vec::Sprite>();
+  auto yes = button(10, 10, 100, 50);
+  popup->addChild(yes);
+  stage->addChild(popup);
+  record(*yes, "mouseDown", "yes");
+  record(*popup, "mouseDown", "popup");
+  record(*stage, "mouseDown", "stage");
+  yes->addEventListener("mouseDown", &log, [](core::Event& e) {
+    const auto& m = static_cast<vec::MouseEvent&>(e);
+    EXPECT_DOUBLE_EQ(m.local.x, 40);
+    EXPECT_DOUBLE_EQ(m.stage.x, 50);
+  });
+  feed(Kind::Down, 50, 30);
+  EXPECT_EQ(log, (std::vector<std::string>{"yes:mouseDown", "popup:mouseDown", "stage:mouseDown"}));
+  yes->removeEventListener("mouseDown", &log);
+
+  // A backdrop added above takes the press that would reach the button.
+  log.clear();
+  stage->addChild(button(0, 0, 400, 300));
+  EXPECT_TRUE(feed(Kind::Down, 50, 30));
+  EXPECT_EQ(log, (std::vector<std::string>{"stage:mouseDown"}));
+
+  // Hidden objects and areas outside a mask take nothing.
+  log.clear();
+  stage->getChildAt(1)->setVisible(false);
+  auto window = std::make_shared<vec::Shape>();
+  window->graphics().beginFill(0);
+  window->graphics().drawRect(0, 0, 30, 300);
+  window->graphics().endFill();
+  popup->setMask(window);
+  EXPECT_FALSE(feed(Kind::Down, 50, 30));
+  EXPECT_TRUE(feed(Kind::Down, 20, 30));
+  EXPECT_EQ(log, (std::vector<std::string>{"stage:mouseDown", "yes:mouseDown", "popup:mouseDown", "stage:mouseDown"}));
+}
+
+TEST_F(StageTest, StageEventsReachEveryObjectBelowAParentThatComesOrGoes) {
+  auto screen = std::make_shared<vec::Sprite>();
+  auto box = std::make_shared<vec::Sprite>();
+  auto label = button(0, 0, 10, 10);
+  screen->addChild(box);
+  box->addChild(label);
+  for (auto& [o, who] : std::vector<std::pair<vec::DisplayObject*, std::string>>{{box.get(), "box"}, {label.get(), "label"}}) {
+    record(*o, "addedToStage", who);
+    record(*o, "removedFromStage", who);
+  }
+  auto offStage = std::make_shared<vec::Sprite>();
+  offStage->addChild(screen);
+  EXPECT_TRUE(log.empty()) << "a tree off the stage hears nothing";
+
+  stage->addChild(screen);  // takes it from offStage
+  EXPECT_EQ(offStage->numChildren(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"box:addedToStage", "label:addedToStage"}));
+  log.clear();
+
+  label->addEventListener("removedFromStage", &log, [&](core::Event&) {
+    EXPECT_EQ(label->stage(), stage.get()) << "still on stage while it hears about leaving";
+  });
+  stage->removeChild(screen.get());
+  EXPECT_EQ(log, (std::vector<std::string>{"box:removedFromStage", "label:removedFromStage"}));
+  EXPECT_EQ(label->stage(), nullptr);
+}
+
+TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
+  auto b = button(10, 10, 20, 20);
+  stage->addChild(b);
+  EXPECT_TRUE(stage->render());
+  EXPECT_EQ(stage->surface().getPixel32(15, 15), 0xFF5DA130u);
+  EXPECT_FALSE(stage->render());
+
+  b->setX(100);
+  EXPECT_TRUE(stage->render());
+  EXPECT_EQ(stage->surface().getPixel32(15, 15), 0u);
+  EXPECT_EQ(stage->surface().getPixel32(105, 15), 0xFF5DA130u);
+
+  auto elsewhere = button(0, 0, 5, 5);
+  elsewhere->setX(3);
+  EXPECT_FALSE(stage->render()) << "objects off the stage do not count";
+
+  static_cast<vec::Shape*>(b->getChildAt(0))->graphics().clear();
+  EXPECT_TRUE(stage->render());
+  b->setAlpha(0.5);
+  EXPECT_TRUE(stage->render());
+}
+
+}  // namespace
