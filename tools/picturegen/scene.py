@@ -48,7 +48,8 @@ class Scene:
         self.more = 1.0 + 1.5 * d
         self.horizon = recipe.get("horizon", 520)
         self.ridges = []
-        self.water = []
+        self.water = []  # lake boxes
+        self.sea = None  # on the coast: the open water where boats may go, right of or left of the land
 
     # --- planning -------------------------------------------------------------------------
     def add(self, z, fn):
@@ -178,6 +179,8 @@ class Scene:
         rng = self.rng
         sun = (2, 3)
         bright = (5, 7)
+        if kind in ("balloon", "kite") and y > self.horizon - 170:
+            kind = "cloud"  # would sink behind the hills or the sea
         for attempt in range(6):
             px = x + (rng.uniform(-140, 140) if attempt else 0)
             py = y + (rng.uniform(-80, 80) if attempt else 0)
@@ -303,7 +306,7 @@ class Scene:
                 land.grass_strokes(svg, ridge, g, darker(c, 0.22), 12 + i * 10, size=0.8 + i * 0.3)
             self.add(10 + i * 10, draw)
         sea_x = (0.55, 0.97) if side == "left" else (0.03, 0.45)
-        self.water.append((sea_x[0] * WIDTH, horizon, sea_x[1] * WIDTH, HEIGHT))
+        self.sea = (sea_x[0] * WIDTH, horizon, sea_x[1] * WIDTH, HEIGHT)
         for _ in range(self.n(r.get("boats", 2))):
             x = rng.uniform(*sea_x) * WIDTH
             y = horizon + rng.uniform(60, 420)
@@ -397,7 +400,7 @@ class Scene:
                 self.add(z, lambda svg, g, x=x, y=y, s=s, c=c: flora.mushroom(svg, x, y, s * g.uniform(0.7, 1.2), c))
             elif kind == "boat":
                 hull = rng.choice(("#C2452D", "#5B7FD6", "#F7931E", "#2EB5A8"))
-                wx0, wy0, wx1, wy1 = self.water[0]
+                wx0, wy0, wx1, wy1 = self.water[0] if self.water else self.sea
                 bx = rng.uniform(wx0 + 0.2 * (wx1 - wx0), wx1 - 0.2 * (wx1 - wx0))
                 by = rng.uniform(wy0 + 0.35 * (wy1 - wy0), wy1 - 0.3 * (wy1 - wy0))
                 rowing = kw.get("rowing", False)
@@ -440,7 +443,7 @@ class Scene:
                 self.add(10 * layer + 10.3, lambda svg, g: _union(flora.lavender_rows(svg, g, ridge, 0, WIDTH, 40,
                                                                                       kw.get("rows", 5))))
             elif kind == "bridge":
-                wx0, wy0, wx1, wy1 = self.water[0]
+                wx0, wy0, wx1, wy1 = self.water[0] if self.water else self.sea
                 self.add(10 * layer + 10.9, lambda svg, g: buildings.bridge(svg, (wx0 + wx1) / 2, wy0 + 20,
                                                                             (wx1 - wx0) * 0.5, 0.8))
 
@@ -502,6 +505,8 @@ class Scene:
                     self.add(z, lambda svg, g, x=x, y=y, s=s, colour=colour: flora.tuft(svg, x, y, s, colour))
 
     def _in_water(self, x, y):
+        if self.sea and y >= self.horizon and self.layer_at(x, y) is None:
+            return True
         return any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in self.water)
 
     def plan_weather(self):
