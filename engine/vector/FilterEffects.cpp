@@ -17,12 +17,13 @@ int boxRadius(double boxWidth) {
 
 int passes(int quality) { return std::clamp(quality, 0, 15); }
 
-// Running-sum box blur of byte channels. `channels` interleaved bytes per
+// Running-sum box blur of byte channels. `Channels` interleaved bytes per
 // pixel, each blurred on its own; zero is assumed outside the image.
+template <int Channels>
 class BoxBlur {
  public:
-  BoxBlur(uint8_t* data, int width, int height, int strideBytes, int channels)
-      : data_(data), width_(width), height_(height), stride_(strideBytes), channels_(channels) {}
+  BoxBlur(uint8_t* data, int width, int height, int strideBytes)
+      : data_(data), width_(width), height_(height), stride_(strideBytes) {}
 
   void run(int radiusX, int radiusY, int passCount) {
     for (int p = 0; p < passCount; ++p) {
@@ -32,63 +33,66 @@ class BoxBlur {
   }
 
  private:
+  // sum / (2r + 1) rounded, in 32 bits: sum <= 255 (2r + 1) keeps it in range.
   static uint32_t reciprocal(int radius) { return (1u << 24) / static_cast<uint32_t>(2 * radius + 1); }
-  static uint8_t scaled(uint32_t sum, uint32_t recip) {
-    return static_cast<uint8_t>((static_cast<uint64_t>(sum) * recip + (1u << 23)) >> 24);
-  }
+  static uint8_t scaled(uint32_t sum, uint32_t recip) { return static_cast<uint8_t>((sum * recip + (1u << 23)) >> 24); }
 
   void horizontal(int r) {
     const uint32_t recip = reciprocal(r);
-    line_.resize(static_cast<std::size_t>(width_) * channels_);
     const int n = width_;
+    line_.resize(static_cast<std::size_t>(n) * Channels);
     for (int y = 0; y < height_; ++y) {
-      uint8_t* row = data_ + static_cast<long>(y) * stride_;
-      std::memcpy(line_.data(), row, line_.size());
-      for (int c = 0; c < channels_; ++c) {
-        const uint8_t* in = line_.data() + c;
-        uint8_t* out = row + c;
-        const int step = channels_;
-        uint32_t sum = 0;
-        for (int i = 0; i <= r && i < n; ++i) sum += in[i * step];
-        for (int x = 0; x < n; ++x) {
-          out[x * step] = scaled(sum, recip);
-          if (x + r + 1 < n) sum += in[(x + r + 1) * step];
-          if (x - r >= 0) sum -= in[(x - r) * step];
-        }
+      uint8_t* out = data_ + static_cast<long>(y) * stride_;
+      std::memcpy(line_.data(), out, line_.size());
+      const uint8_t* in = line_.data();
+      uint32_t sum[Channels] = {};
+      for (int i = 0; i <= r && i < n; ++i)
+        for (int c = 0; c < Channels; ++c) sum[c] += in[i * Channels + c];
+      for (int x = 0; x < n; ++x) {
+        for (int c = 0; c < Channels; ++c) out[x * Channels + c] = scaled(sum[c], recip);
+        const int add = x + r + 1, drop = x - r;
+        if (add < n)
+          for (int c = 0; c < Channels; ++c) sum[c] += in[add * Channels + c];
+        if (drop >= 0)
+          for (int c = 0; c < Channels; ++c) sum[c] -= in[drop * Channels + c];
       }
     }
   }
 
-  // Row by row with one running sum per byte column, so memory is read in order.
+  // Row by row with one running sum per byte column, so memory is read in
+  // order. The original rows that the window still has to drop are kept in
+  // a ring of r + 1 rows, since the output overwrites them.
   void vertical(int r) {
     const uint32_t recip = reciprocal(r);
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * channels_;
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * Channels;
+    const auto row = [&](int y) { return data_ + static_cast<long>(y) * stride_; };
     sums_.assign(rowBytes, 0);
-    copy_.resize(rowBytes * height_);
-    for (int y = 0; y < height_; ++y)
-      std::memcpy(copy_.data() + rowBytes * y, data_ + static_cast<long>(y) * stride_, rowBytes);
+    ring_.resize(rowBytes * static_cast<std::size_t>(r + 1));
     for (int y = 0; y <= r && y < height_; ++y) {
-      const uint8_t* in = copy_.data() + rowBytes * y;
+      const uint8_t* in = row(y);
       for (std::size_t i = 0; i < rowBytes; ++i) sums_[i] += in[i];
     }
+    uint32_t* sums = sums_.data();
     for (int y = 0; y < height_; ++y) {
-      uint8_t* out = data_ + static_cast<long>(y) * stride_;
-      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = scaled(sums_[i], recip);
+      uint8_t* out = row(y);
+      uint8_t* saved = ring_.data() + rowBytes * static_cast<std::size_t>(y % (r + 1));
+      std::memcpy(saved, out, rowBytes);
+      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = scaled(sums[i], recip);
       if (y + r + 1 < height_) {
-        const uint8_t* in = copy_.data() + rowBytes * (y + r + 1);
-        for (std::size_t i = 0; i < rowBytes; ++i) sums_[i] += in[i];
+        const uint8_t* in = row(y + r + 1);
+        for (std::size_t i = 0; i < rowBytes; ++i) sums[i] += in[i];
       }
       if (y - r >= 0) {
-        const uint8_t* in = copy_.data() + rowBytes * (y - r);
-        for (std::size_t i = 0; i < rowBytes; ++i) sums_[i] -= in[i];
+        const uint8_t* old = ring_.data() + rowBytes * static_cast<std::size_t>((y - r) % (r + 1));
+        for (std::size_t i = 0; i < rowBytes; ++i) sums[i] -= old[i];
       }
     }
   }
 
   uint8_t* data_;
-  int width_, height_, stride_, channels_;
+  int width_, height_, stride_;
   std::vector<uint8_t> line_;
-  std::vector<uint8_t> copy_;
+  std::vector<uint8_t> ring_;
   std::vector<uint32_t> sums_;
 };
 
@@ -117,7 +121,7 @@ void applyHalo(const Halo& h, const PixelView& px) {
       dst[x] = h.inner ? static_cast<uint8_t>(255 - a) : a;
     }
   }
-  BoxBlur(plane.data(), w, hgt, w, 1).run(boxRadius(h.blurX), boxRadius(h.blurY), passes(h.quality));
+  BoxBlur<1>(plane.data(), w, hgt, w).run(boxRadius(h.blurX), boxRadius(h.blurY), passes(h.quality));
 
   // Lookup from blurred alpha to the halo's premultiplied pixel.
   const double amount = std::clamp(h.alpha, 0.0, 1.0);
@@ -185,7 +189,7 @@ FilterReach filterReach(const Filter& filter) {
 void applyFilter(const Filter& filter, const PixelView& pixels) {
   if (pixels.width <= 0 || pixels.height <= 0) return;
   if (const auto* b = std::get_if<BlurFilter>(&filter)) {
-    BoxBlur(reinterpret_cast<uint8_t*>(pixels.data), pixels.width, pixels.height, pixels.strideBytes, 4)
+    BoxBlur<4>(reinterpret_cast<uint8_t*>(pixels.data), pixels.width, pixels.height, pixels.strideBytes)
         .run(boxRadius(b->blurX), boxRadius(b->blurY), passes(b->quality));
   } else if (const auto* g = std::get_if<GlowFilter>(&filter)) {
     applyHalo({g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality, g->inner, g->knockout, false, 0, 0},
