@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AppStorage.h"
 #include "vector/Fonts.h"
 #include "vector/SvgReader.h"
 
@@ -9,7 +10,12 @@ namespace vec {
 
 Library::Library(std::filesystem::path artDirectory, std::filesystem::path fontsDirectory)
     : directory_(std::move(artDirectory)) {
-  if (fontsDirectory.empty()) fontsDirectory = directory_.parent_path() / "fonts";
+  if (fontsDirectory.empty()) {
+    std::error_code ec;
+    fontsDirectory = directory_.parent_path() / "fonts";
+    if (!std::filesystem::is_directory(fontsDirectory, ec))
+      fontsDirectory = core::AppStorage::defaultAssetsDirectory() / "fonts";
+  }
   if (!Fonts::has("Allgemeine")) Fonts::registerEmbedded(fontsDirectory);
 }
 

@@ -18,7 +18,8 @@ namespace vec {
 // error naming the file and line.
 class Library {
  public:
-  // Registers the embedded fonts from fontsDirectory when they are not yet
+  // Registers the embedded fonts from fontsDirectory (by default the fonts
+  // beside the art directory, else the package's) when they are not yet
   // registered, so that text in the art measures and draws.
   explicit Library(std::filesystem::path artDirectory, std::filesystem::path fontsDirectory = {});
 
