@@ -2,8 +2,6 @@
 // into, how flat a piece is, and how alike two pieces or two pictures are.
 #pragma once
 
-#include <turbojpeg.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "media/Jpeg.h"
 
 namespace level_pictures {
 
@@ -38,26 +38,28 @@ struct Picture {
   }
 };
 
+// Decoded through the media layer, as the game decodes its pictures.
 inline std::optional<Picture> decodeJpeg(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.empty()) return std::nullopt;
-  tjhandle handle = tjInitDecompress();
-  if (handle == nullptr) return std::nullopt;
+  const media::ImageResult decoded = media::decodeJpeg(bytes);
+  if (!decoded) return std::nullopt;
+  const media::Bitmap& bitmap = *decoded.bitmap;
   Picture picture;
-  int subsampling = 0;
-  int colourspace = 0;
-  bool ok = tjDecompressHeader3(handle, bytes.data(), bytes.size(), &picture.width, &picture.height, &subsampling,
-                                &colourspace) == 0 &&
-            picture.width > 0 && picture.height > 0;
-  if (ok) {
-    picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-    ok = tjDecompress2(handle, bytes.data(), bytes.size(), picture.rgb.data(), picture.width, 0, picture.height,
-                       TJPF_RGB, TJFLAG_ACCURATEDCT) == 0;
+  picture.width = bitmap.width();
+  picture.height = bitmap.height();
+  picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+  for (int y = 0; y < picture.height; ++y) {
+    const uint32_t* row = bitmap.row(y);
+    for (int x = 0; x < picture.width; ++x) {
+      std::uint8_t* p = picture.at(x, y);
+      p[0] = static_cast<std::uint8_t>(row[x] >> 16);
+      p[1] = static_cast<std::uint8_t>(row[x] >> 8);
+      p[2] = static_cast<std::uint8_t>(row[x]);
+    }
   }
-  tjDestroy(handle);
-  if (!ok) return std::nullopt;
   return picture;
 }
 
