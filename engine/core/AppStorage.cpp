@@ -72,8 +72,9 @@ fs::path AppStorage::defaultAssetsDirectory() {
   std::error_code ec;
   if (auto base = sdlDirectory(SDL_GetBasePath())) {
     for (const char* relative : {"assets", "../assets", "../../assets"}) {
+      // A build tree has directories named assets too; the package's holds its art.
       const fs::path candidate = (*base / relative).lexically_normal();
-      if (fs::is_directory(candidate, ec)) return candidate;
+      if (fs::is_directory(candidate / "art", ec) && fs::is_directory(candidate / "fonts", ec)) return candidate;
     }
   }
   return fs::path(MOSSBANK_SOURCE_ASSETS_DIR);

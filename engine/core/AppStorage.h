@@ -28,8 +28,8 @@ class AppStorage {
   // $XDG_DATA_HOME/mossbank, else ~/.local/share/mossbank, else the
   // platform's per-user app directory.
   static std::filesystem::path defaultDataDirectory();
-  // $MOSSBANK_ASSETS, else assets/ beside or above the executable, else the
-  // source tree's assets/.
+  // $MOSSBANK_ASSETS, else a package assets/ (one that holds art/ and fonts/)
+  // beside or above the executable, else the source tree's assets/.
   static std::filesystem::path defaultAssetsDirectory();
 
   const std::filesystem::path& dataDirectory() const { return dataDir_; }
