@@ -14,6 +14,7 @@
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
+#include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/UtilFunctions.h"
@@ -77,6 +78,7 @@ void MossbankGame::handleLoading() {
   switch (loadStep) {
     case 0:
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
+      ImagePrepairUtil::prepare(levels[22]);
       if (!MainProject::gpuEngine) throw std::logic_error("the GPU tree has not been created");
       registerFont(MainProject::gpuEngine->renderer(), "fonts/allgemeineBitmap.png", "fonts/AllgemeineXml.xml");
       registerFont(MainProject::gpuEngine->renderer(), "fonts/myriadpro.png", "fonts/myriadpro.xml");

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/AppStorage.h"
+#include "core/Application.h"
+#include "core/Loop.h"
+#include "core/Window.h"
+#include "display/Engine.h"
+#include "game/MainProject.h"
+#include "game/assets/AssetsManager.h"
+#include "tween/Juggler.h"
+#include "vector/Stage.h"
+
+// The platform as the app makes it, headless and on a virtual clock: a
+// window of the device's size, the GPU tree and the classic stage, with
+// packaged assets and a fresh data directory.
+class HeadlessGame : public ::testing::Test {
+ protected:
+  static constexpr double kFrameMs = 1000.0 / 60.0;
+
+  explicit HeadlessGame(int deviceWidth = 1024, int deviceHeight = 768)
+      : window(core::Window::Options{"game test", deviceWidth, deviceHeight, false}),
+        engine(window, loop, {0, 0, double(deviceWidth), double(deviceHeight)}, deviceWidth, deviceHeight),
+        classicStage(std::make_shared<vec::Stage>(deviceWidth, deviceHeight)) {}
+
+  void SetUp() override {
+    core::Application::instance().reset();
+    dataDir = std::filesystem::temp_directory_path() /
+              ("mossbank-game-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    core::AppStorage::instance().setDataDirectory(dataDir);
+    core::AppStorage::instance().setAssetsDirectory(MOSSBANK_SOURCE_ASSETS);
+  }
+
+  void TearDown() override {
+    classicStage->removeChildren();
+    game::MainProject::splashScreen = nullptr;
+    game::MainProject::gpuEngine = nullptr;
+    game::AssetsManager::realStage = nullptr;
+    core::Application::instance().reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  void frames(int n, double ms = kFrameMs) { loop.advanceFrames(n, ms); }
+
+  // The entry on the classic stage, as the platform launches it.
+  std::shared_ptr<game::MainProject> launch() {
+    auto entry = std::make_shared<game::MainProject>(engine);
+    classicStage->addChild(entry);
+    return entry;
+  }
+
+  core::Loop loop{std::make_shared<core::VirtualClock>()};
+  tween::Juggler juggler{loop};
+  core::Window window;
+  gpu::Engine engine;
+  std::shared_ptr<vec::Stage> classicStage;
+  std::filesystem::path dataDir;
+};
