@@ -4,8 +4,10 @@
 #include <cstring>
 #include <numbers>
 
+#include "core/AppStorage.h"
 #include "media/Bitmap.h"
 #include "vector/Draw.h"
+#include "vector/Library.h"
 #include "vector/Shape.h"
 #include "vector/Sprite.h"
 
@@ -105,5 +107,29 @@ void BM_PieceKnockoutGlow(benchmark::State& state) {
   drawFiltered(state, vec::GlowFilter{0x0099CC, 1, 40, 40, 2, 2, false, true});
 }
 BENCHMARK(BM_PieceKnockoutGlow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A copy of the biggest packaged symbol, parsed once beforehand.
+void BM_InstantiateArtSymbol(benchmark::State& state) {
+  vec::Library library(core::AppStorage::defaultAssetsDirectory() / "art");
+  const std::string symbol = "AssetsHolder";
+  if (!library.load(symbol)) {
+    state.SkipWithError(library.error().c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(library.create(symbol));
+}
+BENCHMARK(BM_InstantiateArtSymbol)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseArtSymbol(benchmark::State& state) {
+  for (auto _ : state) {
+    vec::Library library(core::AppStorage::defaultAssetsDirectory() / "art");
+    benchmark::DoNotOptimize(library.load("AssetsHolder"));
+  }
+}
+BENCHMARK(BM_ParseArtSymbol)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -89,11 +89,12 @@ class Reader {
     throw ArtError{n.offset_debug(), std::move(message)};
   }
 
-  void indexIds(const pugi::xml_node& n) {
+  void indexIds(const pugi::xml_node& n, int depth = 0) {
+    if (depth > 256) fail(n, "art nested too deep");
     for (const pugi::xml_node& c : n.children()) {
       if (c.type() != pugi::node_element) continue;
       if (const char* id = c.attribute("id").as_string(nullptr)) ids_.emplace(id, c);
-      indexIds(c);
+      indexIds(c, depth + 1);
     }
   }
 

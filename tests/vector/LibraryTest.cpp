@@ -90,10 +90,13 @@ TEST(Library, TimelineFramesLabelsAndInstancesThatStay) {
   EXPECT_EQ(lamp->currentFrame(), 1);
   EXPECT_EQ(lamp->currentLabel(), "off");
 
+  vec::DisplayObject* post = lamp->getChildByName("post");
   vec::DisplayObject* knob = lamp->getChildByName("knob");
   vec::DisplayObject* bulb = lamp->getChildByName("bulb");
+  ASSERT_NE(post, nullptr);
   ASSERT_NE(knob, nullptr);
   ASSERT_NE(bulb, nullptr);
+  knob->setWidth(60);  // stretched before the frame changes, as a backdrop is
   bulb->setScaleX(2);
   const auto note = std::make_shared<vec::Sprite>();
   lamp->addChild(note);
@@ -101,17 +104,20 @@ TEST(Library, TimelineFramesLabelsAndInstancesThatStay) {
   lamp->gotoAndStop(2);
   EXPECT_EQ(lamp->currentLabel(), "off") << "the last label at or before the frame";
   EXPECT_EQ(lamp->currentFrameLabel(), "");
-  EXPECT_EQ(lamp->getChildByName("knob"), knob) << "a part on every frame stays";
-  EXPECT_EQ(lamp->getChildByName("bulb"), bulb) << "one name on successive frames is one instance";
-  EXPECT_DOUBLE_EQ(bulb->scaleX(), 2) << "what code did to it stays";
+  EXPECT_EQ(lamp->getChildByName("post"), post) << "a part beside the frames shows on all of them";
+  EXPECT_EQ(lamp->getChildByName("knob"), knob) << "one name on successive frames is one instance";
+  EXPECT_EQ(lamp->getChildByName("bulb"), bulb);
+  EXPECT_DOUBLE_EQ(knob->width(), 60) << "what code did to it stays";
+  EXPECT_DOUBLE_EQ(bulb->scaleX(), 2);
   EXPECT_EQ(lamp->getChildAt(lamp->numChildren() - 1), note.get()) << "a child added by code stays";
-  EXPECT_EQ(lamp->numChildren(), 3);
+  EXPECT_EQ(lamp->numChildren(), 4);
 
   bulb->setScaleX(1);
 
   EXPECT_TRUE(lamp->gotoAndStop("on"));
   EXPECT_EQ(lamp->currentFrame(), 3);
-  EXPECT_EQ(lamp->numChildren(), 4);
+  EXPECT_EQ(lamp->numChildren(), 5);
+  EXPECT_DOUBLE_EQ(knob->width(), 60);
   media::Bitmap lit(400, 300, true, 0);
   vec::draw(lit, *badge);
   EXPECT_EQ(lit.getPixel32(300, 100), 0xFFFFD23Fu) << "the bulb shows this frame's content";
@@ -119,7 +125,7 @@ TEST(Library, TimelineFramesLabelsAndInstancesThatStay) {
   lamp->gotoAndStop(99);
   EXPECT_EQ(lamp->currentFrame(), 3);
   lamp->gotoAndStop(1);
-  EXPECT_EQ(lamp->numChildren(), 3);
+  EXPECT_EQ(lamp->numChildren(), 4);
   EXPECT_FALSE(lamp->gotoAndStop("nowhere"));
   EXPECT_EQ(lamp->currentFrame(), 1);
 }
@@ -143,6 +149,8 @@ TEST_F(BrokenArt, ReportsFileAndLineAndMakesNothing) {
   EXPECT_NE(fixtures().error().find("Broken.svg:7:"), std::string::npos) << fixtures().error();
 
   const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep.insert(0, "<g>").append("</g>");
   struct Case {
     const char* name;
     std::string body;
@@ -158,6 +166,7 @@ TEST_F(BrokenArt, ReportsFileAndLineAndMakesNothing) {
       {"MissingImage", head + "<image href=\"nothere.png\"/>\n</svg>", ":2:", "nothere.png"},
       {"LoopA", head + "<use href=\"LoopB.svg\"/>\n</svg>", ":2:", "LoopA"},
       {"NotSvg", "<html/>", ":1:", "svg"},
+      {"TooDeep", head + deep + "\n</svg>", ":2:", "nested too deep"},
       {"Empty", "", ":1:", ""},
   };
   write("LoopB", head + "<use href=\"LoopA.svg\"/>\n</svg>");

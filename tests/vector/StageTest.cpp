@@ -142,3 +142,28 @@ TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dispose, LeavesAnInertObjectAndIsSafeToRepeat) {
+  auto stage = std::make_shared<vec::Stage>(100, 100);
+  auto panel = std::make_shared<vec::Sprite>();
+  auto child = std::make_shared<vec::Sprite>();
+  panel->addChild(child);
+  stage->addChild(panel);
+  int heard = 0;
+  child->addEventListener("removedFromStage", &heard, [&](core::Event&) { ++heard; });
+  panel->addEventListener("mouseDown", &heard, [&](core::Event&) { ++heard; });
+
+  panel->dispose();
+  EXPECT_EQ(heard, 1) << "leaving the stage is still announced";
+  EXPECT_EQ(stage->numChildren(), 0);
+  EXPECT_EQ(panel->numChildren(), 0);
+  EXPECT_TRUE(child->disposed());
+  EXPECT_FALSE(panel->hasEventListener("mouseDown"));
+  panel->dispose();
+  panel->setX(5);
+  EXPECT_TRUE(panel->getBounds(nullptr).isEmpty());
+}
+
+}  // namespace
