@@ -1,8 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/AppStorage.h"
 #include "core/Geometry.h"
+#include "display/Renderer.h"
+#include "display/Texture.h"
+#include "display/TextureAtlas.h"
+#include "media/Bitmap.h"
+#include "media/PngFileSource.h"
+#include "vector/Library.h"
+#include "vector/Sprite.h"
 
 namespace vec {
 class Stage;
@@ -10,13 +23,40 @@ class Stage;
 
 namespace game {
 
-// The screen scales every screen lays out with. The texture registry and
-// the asset builder join this class with the asset pipeline.
+class MobileUtils;
+class SaveLoadData;
+
+// Where a registered texture lives. The file-cached form has only the atlas;
+// the in-memory form also keeps the page's pixels and where each texture of
+// the page lies on them, shared by every name of that page.
+struct TextureAssociateEntry {
+  std::shared_ptr<gpu::TextureAtlas> atlas;
+  media::BitmapPtr canvas;
+  std::shared_ptr<const std::map<std::string, core::Rect>> positions;
+  // Set while the paging step builds the name's page.
+  bool tmp = false;
+};
+
+// The game's textures by name and the screen scales every screen lays out
+// with; it also builds, caches and loads the atlas sets and the background.
 class AssetsManager {
  public:
+  // What the manager works on; getInstance() uses the process's own.
+  struct Services {
+    SaveLoadData& store;
+    MobileUtils& device;
+    core::AppStorage& storage;
+    vec::Library& art;
+  };
+
   // The design screen all positions and sizes are authored for.
   static constexpr double DESIGN_WIDTH = 2048;
   static constexpr double DESIGN_HEIGHT = 1536;
+
+  static AssetsManager& getInstance();
+  explicit AssetsManager(Services services);
+  AssetsManager(const AssetsManager&) = delete;
+  AssetsManager& operator=(const AssetsManager&) = delete;
 
   // The logical stage (0, 0, width, height), set once by the entry.
   static void setStageDimations(double width, double height);
@@ -28,12 +68,91 @@ class AssetsManager {
 
   // The classic display's stage, set once by the entry.
   static inline vec::Stage* realStage = nullptr;
+  // Where textures are uploaded, set once by the entry.
+  static inline gpu::Renderer* renderer = nullptr;
 
   // Unset (not a number) until the main-menu set is generated; then fixed for the run.
   static inline double fitInRatio = std::numeric_limits<double>::quiet_NaN();
   static inline double mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
 
+  // The sets' names in paging order.
+  static const std::vector<std::string>& mainMenuTextureNames();
+  static const std::vector<std::string>& playViewTextureNames();
+
+  // Registry. getTexture throws std::runtime_error for a name that is not
+  // registered or has no atlas; a page without the name's first frame gives null.
+  gpu::TexturePtr getTexture(const std::string& name) const;
+  bool isRegistered(const std::string& name) const { return textureAssociate_.count(name) != 0; }
+  // In-memory entries only: the page's pixels, and the texture's place on them.
+  media::BitmapPtr getAtlasImageByTextureName(const std::string& name) const;
+  core::Rect getTextureInAtlasBounds(const std::string& name) const;
+  // Releases each page once, by the first of its names, and unregisters every name.
+  void deleteAtlasesByTextureNames(const std::vector<std::string>& names);
+  void deleteMainMenuAtlases() { deleteAtlasesByTextureNames(mainMenuTextureNames()); }
+  void deleteGamePlayAtlases() { deleteAtlasesByTextureNames(playViewTextureNames()); }
+
+  // Pages the named objects, already at their final scale. Without a prefix
+  // the pages are registered at once in the in-memory form. With a prefix
+  // they are written as prefix<n>.png and .xml and recorded in the store,
+  // and nothing is registered; the count, the mark of a trusted cache, is
+  // stored only after every page file was written. False when a write failed.
+  bool addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix = "");
+  // Whether the container's children fit a square of that side by the shelf rule.
+  static bool isContainerFittinIn(const vec::Sprite& container, double size = 1024);
+  // A set cached on an earlier start may be used: the version is unchanged,
+  // a page count is stored and the first page's PNG exists.
+  bool isCacheTrusted(const std::string& prefix) const;
+
+  // Loads a set from its page files and registers its names, then calls
+  // done, always later and once. A page that cannot be read makes the set
+  // rebuild (its count is stored as 0 first), and the load runs again once.
+  void generateViewTexture(const std::string& prefix, std::function<void()> done);
+  void generatePlayViewTexture(std::function<void()> done) { generateViewTexture("play_view", std::move(done)); }
+  void generateMainMenuTexture(std::function<void()> done) { generateViewTexture("main_menu", std::move(done)); }
+
+  // Start-up steps: both scales, then the main-menu set, built or reused.
+  void generateMainMenu();
+  void generatePlayView();
+  void generateBackground();
+  void saveBackground();
+  // Calls back once, later, with the background texture bound to its file.
+  void generateBackgroundTexture(std::function<void(gpu::TexturePtr)> callback);
+
+  // Scales the object so that it covers (or fits inside) the area with its
+  // aspect kept; returns the horizontal scale.
+  static double resizeToFullInsideAndExtend(vec::DisplayObject& object, double width, double height);
+  static double resizeToFitInside(vec::DisplayObject& object, double width, double height);
+
+ protected:
+  // Splits the items into pages by the shelf rule; each item is wrapped in
+  // a sprite of its name, placed where the rule put it.
+  static std::vector<vec::SpritePtr> organizeLayouts(std::vector<vec::DisplayObjectPtr> items);
+
  private:
+  // A page built for a set whose files could not be written: kept so that
+  // the set can still be shown this run.
+  struct UnsavedPage {
+    media::BitmapPtr canvas;
+    std::string description;
+    std::vector<std::string> names;
+  };
+
+  void buildMainMenuSet();
+  void buildPlayViewSet();
+  bool rebuildSet(const std::string& prefix);
+  void loadSet(const std::string& prefix, std::function<void()> done, bool mayRebuild);
+  void registerLoaded(const std::string& prefix, const std::vector<std::shared_ptr<gpu::TextureAtlas>>& atlases);
+  void registerUnsaved(const std::string& prefix);
+  void addTextTextures(vec::Sprite& clip, const std::vector<std::string>& names) const;
+  media::BitmapPtr drawBackground() const;
+  std::string failureText(const std::string& name, const TextureAssociateEntry& entry) const;
+
+  Services services_;
+  std::map<std::string, TextureAssociateEntry> textureAssociate_;
+  std::map<std::string, std::vector<UnsavedPage>> unsaved_;
+  media::BitmapPtr background_;
+  std::unique_ptr<media::PngFileSource> backgroundSource_;
+
   static inline core::Rect stage_{};
 };
 

@@ -1,0 +1,102 @@
+// The game-wide background: BackgoundViewAssets at 8/10 of the size that
+// covers the stage, on a power-of-two canvas cached as "background.png".
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Loop.h"
+#include "game/assets/AssetsManager.h"
+#include "game/utils/Cloner.h"
+#include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
+#include "media/Png.h"
+#include "vector/MovieClip.h"
+
+namespace game {
+
+namespace {
+
+const char* const kBackgroundFile = "background.png";
+
+double powerOfTwoNotBelow(double size) {
+  double side = 1;
+  while (side < size) side *= 2;
+  return side;
+}
+
+}  // namespace
+
+double AssetsManager::resizeToFullInsideAndExtend(vec::DisplayObject& object, double width, double height) {
+  object.setWidth(width);
+  object.setHeight(height);
+  const double scale = std::max(object.scaleX(), object.scaleY());
+  object.setScaleX(scale);
+  object.setScaleY(scale);
+  return object.scaleX();
+}
+
+double AssetsManager::resizeToFitInside(vec::DisplayObject& object, double width, double height) {
+  object.setWidth(width);
+  object.setHeight(height);
+  const double scale = std::min(object.scaleX(), object.scaleY());
+  object.setScaleX(scale);
+  object.setScaleY(scale);
+  return object.scaleX();
+}
+
+media::BitmapPtr AssetsManager::drawBackground() const {
+  vec::MovieClipPtr clip = services_.art.create("BackgoundViewAssets");
+  if (!clip) throw std::runtime_error("art BackgoundViewAssets: " + services_.art.error());
+  resizeToFullInsideAndExtend(*clip, stage_.width, stage_.height);
+  clip->setScaleX(clip->scaleX() * 8 / 10);
+  clip->setScaleY(clip->scaleY() * 8 / 10);
+  const double canvasWidth = powerOfTwoNotBelow(clip->width());
+  const double canvasHeight = powerOfTwoNotBelow(clip->height());
+  auto holder = std::make_shared<vec::Sprite>();
+  clip->setX(0);
+  clip->setY(0);
+  holder->addChild(clip);
+  return Cloner::cloneBitmap3(*holder, true, 0xFFFFFF, true, canvasWidth, canvasHeight);
+}
+
+void AssetsManager::generateBackground() {
+  if (!SaveLoadData::IS_NEW_VERSION && services_.device.doesFileExist(kBackgroundFile)) return;
+  background_ = drawBackground();
+}
+
+void AssetsManager::saveBackground() {
+  if (!SaveLoadData::IS_NEW_VERSION && services_.device.doesFileExist(kBackgroundFile)) return;
+  if (!background_) return;
+  std::vector<uint8_t> png = media::encodePng(*background_);
+  // Kept when it could not be written, so that this run still shows it.
+  if (!png.empty() && services_.device.saveToFile(png, kBackgroundFile)) {
+    background_->dispose();
+    background_.reset();
+  }
+}
+
+void AssetsManager::generateBackgroundTexture(std::function<void(gpu::TexturePtr)> callback) {
+  gpu::Renderer& target = *renderer;
+  if (background_) {
+    media::BitmapPtr unsaved = background_;
+    core::post([unsaved, callback, &target] { callback(gpu::Texture::fromBitmap(target, unsaved)); });
+    return;
+  }
+  const auto file = services_.storage.pathOf(kBackgroundFile).value_or(std::filesystem::path{});
+  backgroundSource_ = std::make_unique<media::PngFileSource>(file);
+  backgroundSource_->loadAsync([this, callback, file, &target](const media::ImageResult& loaded) {
+    if (loaded) {
+      callback(gpu::Texture::fromBitmap(target, *loaded.bitmap, gpu::TextureSource::file(file)));
+      loaded.bitmap->dispose();
+      return;
+    }
+    // A missing or damaged file: draw the background again, show it from
+    // memory and write it for the next start.
+    media::BitmapPtr drawn = drawBackground();
+    std::vector<uint8_t> png = media::encodePng(*drawn);
+    services_.device.saveToFile(png, kBackgroundFile);
+    callback(gpu::Texture::fromBitmap(target, drawn));
+  });
+}
+
+}  // namespace game

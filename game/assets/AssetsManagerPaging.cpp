@@ -1,0 +1,194 @@
+// Paging named objects into atlas pages, the page files of the cached sets,
+// and loading a cached set back into the registry.
+#include <stdexcept>
+
+#include "core/Loop.h"
+#include "game/assets/AssetsManager.h"
+#include "game/assets/ShelfRule.h"
+#include "game/textureAtlas/AtlasDescription.h"
+#include "game/textureAtlas/DynamicAtlas.h"
+#include "game/utils/AtlasLoader.h"
+#include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
+#include "media/Png.h"
+
+namespace game {
+
+namespace {
+
+std::optional<core::Point> placeOn(ShelfRule& rule, const vec::DisplayObject& item) {
+  return rule.place(ShelfRule::wholePixels(item.width()), ShelfRule::wholePixels(item.height()));
+}
+
+std::vector<std::string> namesOn(const vec::Sprite& page) {
+  std::vector<std::string> names;
+  for (int i = 0; i < page.numChildren(); ++i) names.push_back(page.getChildAt(i)->name());
+  return names;
+}
+
+gpu::Renderer& uploadTarget() {
+  if (!AssetsManager::renderer) throw std::logic_error("AssetsManager::renderer is not set");
+  return *AssetsManager::renderer;
+}
+
+}  // namespace
+
+std::vector<vec::SpritePtr> AssetsManager::organizeLayouts(std::vector<vec::DisplayObjectPtr> items) {
+  std::vector<vec::SpritePtr> pages;
+  std::size_t next = 0;
+  while (next < items.size()) {
+    auto page = std::make_shared<vec::Sprite>();
+    ShelfRule rule(DynamicAtlas::DEFAULT_CANVAS_WIDTH);
+    while (next < items.size()) {
+      const vec::DisplayObjectPtr& item = items[next];
+      std::optional<core::Point> place = placeOn(rule, *item);
+      // An item too tall for any page gets one of its own, cut by the canvas, rather than no page ever.
+      const bool alone = !place && rule.empty();
+      if (alone) place = core::Point{0, 0};
+      if (!place) break;
+      item->setX(place->x);
+      item->setY(place->y);
+      auto wrapper = std::make_shared<vec::Sprite>();
+      wrapper->setName(item->name());
+      wrapper->addChild(item);
+      page->addChild(wrapper);
+      ++next;
+      if (alone) break;
+    }
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+bool AssetsManager::isContainerFittinIn(const vec::Sprite& container, double size) {
+  ShelfRule rule(size);
+  for (int i = 0; i < container.numChildren(); ++i)
+    if (!placeOn(rule, *container.getChildAt(i))) return false;
+  return true;
+}
+
+bool AssetsManager::isCacheTrusted(const std::string& prefix) const {
+  return !SaveLoadData::IS_NEW_VERSION && services_.store.getCanvases(prefix) != 0 &&
+         services_.device.doesFileExist(prefix + "1.png");
+}
+
+bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {
+  const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items));
+  std::vector<std::vector<std::string>> pageNames;
+  for (const vec::SpritePtr& page : pages) pageNames.push_back(namesOn(*page));
+
+  // Whatever this set had cached is void from the first page file on.
+  if (!prefix.empty()) services_.store.saveProperty(prefix, int64_t{0});
+  bool written = true;
+  std::vector<UnsavedPage> built;
+
+  for (std::size_t n = 1; n <= pages.size(); ++n) {
+    vec::Sprite& page = *pages[n - 1];
+    const std::vector<std::string>& names = pageNames[n - 1];
+    for (const std::string& name : names) {
+      TextureAssociateEntry mark;
+      mark.tmp = true;
+      textureAssociate_[name] = mark;
+    }
+
+    if (prefix.empty()) {
+      if (n == pages.size()) {
+        if (isContainerFittinIn(page, 512)) {
+          DynamicAtlas::DEFAULT_CANVAS_WIDTH = 512;
+        } else if (isContainerFittinIn(page, 1024)) {
+          DynamicAtlas::DEFAULT_CANVAS_WIDTH = 1024;
+        }
+      }
+      auto atlas = DynamicAtlas::fromClipContainer(page, 1, 0, true, false, std::to_string(n), &uploadTarget());
+      DynamicAtlas::DEFAULT_CANVAS_WIDTH = 2048;
+      for (const std::string& name : names)
+        textureAssociate_[name] =
+            TextureAssociateEntry{atlas, DynamicAtlas::lastCanvasGenerated, DynamicAtlas::lastPositions};
+      continue;
+    }
+
+    const std::string file = prefix + std::to_string(n);
+    DynamicAtlas::fromClipContainer(page, 1, 0, true, false, file);
+    const std::string description = atlasDescriptionText(DynamicAtlas::lastGeneratedXML->document_element());
+    if (written) {
+      std::vector<uint8_t> png = media::encodePng(*DynamicAtlas::lastCanvasGenerated);
+      std::vector<uint8_t> xml(description.begin(), description.end());
+      written = !png.empty() && services_.device.saveToFile(png, file + ".png") &&
+                services_.device.saveToFile(xml, file + ".xml");
+    }
+    built.push_back(UnsavedPage{DynamicAtlas::lastCanvasGenerated, description, names});
+    for (const std::string& name : names) textureAssociate_.erase(name);
+  }
+  DynamicAtlas::lastPositions.reset();
+  DynamicAtlas::lastCanvasGenerated.reset();
+  if (prefix.empty()) return true;
+
+  if (!written) {
+    // No trusted cache this time; the pages stay in memory so the set can still be shown this run.
+    unsaved_[prefix] = std::move(built);
+    return false;
+  }
+  for (UnsavedPage& page : built) page.canvas->dispose();
+  unsaved_.erase(prefix);
+  services_.store.associateTextures(prefix, pageNames);
+  return true;
+}
+
+}  // namespace game
+
+namespace game {
+
+void AssetsManager::generateViewTexture(const std::string& prefix, std::function<void()> done) {
+  loadSet(prefix, std::move(done), true);
+}
+
+void AssetsManager::loadSet(const std::string& prefix, std::function<void()> done, bool mayRebuild) {
+  if (unsaved_.count(prefix)) {
+    registerUnsaved(prefix);
+    core::post(std::move(done));
+    return;
+  }
+  AtlasLoader::getAtlases(
+      prefix, services_.store.getCanvases(prefix), services_.storage, uploadTarget(),
+      [this, mayRebuild](const AtlasLoader::Atlases& atlases, const std::string& loaded, AtlasLoader::Params done) {
+        bool complete = !atlases.empty();
+        for (const auto& atlas : atlases) complete = complete && atlas != nullptr;
+        if (complete || !mayRebuild) {
+          registerLoaded(loaded, atlases);
+          done();
+          return;
+        }
+        // A page is missing or damaged: the cache is void, so the next start
+        // rebuilds it too; rebuild now and load once more rather than wait for ever.
+        for (const auto& atlas : atlases)
+          if (atlas) atlas->dispose();
+        services_.store.saveProperty(loaded, int64_t{0});
+        if (!rebuildSet(loaded)) {
+          done();
+          return;
+        }
+        loadSet(loaded, std::move(done), false);
+      },
+      std::move(done));
+}
+
+void AssetsManager::registerLoaded(const std::string& prefix,
+                                   const std::vector<std::shared_ptr<gpu::TextureAtlas>>& atlases) {
+  for (const std::string& name : services_.store.getTextiresByPrefix(prefix)) {
+    const uint32_t page = services_.store.getTextureCanvas(prefix, name);
+    // A page number of 0 or past the loaded pages (a name of an older, larger build) gives no atlas.
+    TextureAssociateEntry entry;
+    if (page >= 1 && page <= atlases.size()) entry.atlas = atlases[page - 1];
+    textureAssociate_[name] = entry;
+  }
+}
+
+void AssetsManager::registerUnsaved(const std::string& prefix) {
+  for (const UnsavedPage& page : unsaved_[prefix]) {
+    auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(uploadTarget(), page.canvas),
+                                                     page.description);
+    for (const std::string& name : page.names) textureAssociate_[name] = TextureAssociateEntry{atlas, nullptr, nullptr};
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,223 @@
+// The two cached atlas sets: the main-menu set from AssetsHolder and the
+// play-view set from GameAssets, with the text textures made for them.
+#include <cmath>
+#include <stdexcept>
+
+#include "game/assets/AssetsManager.h"
+#include "game/utils/BitmapUtils.h"
+#include "game/utils/Cloner.h"
+#include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
+#include "media/Resize.h"
+#include "vector/Bitmap.h"
+#include "vector/MovieClip.h"
+
+namespace game {
+
+namespace {
+
+const char* const kMainMenu = "main_menu";
+const char* const kPlayView = "play_view";
+
+// A caption drawn in the game's text style, with rows cut from the top and the bottom.
+struct TextTexture {
+  const char* name;
+  const char* text;
+  double fontSize;
+  double topCut;
+  double rowsRemoved;  // from the text bitmap's height, the kept height truncated
+  bool mainMenuScale;  // mainMenuRatio, else fitInRatio
+};
+
+const TextTexture kTextTextures[] = {
+    {"btn_start_game", "START GAME", 126, 60, 114, true}, {"btn_load_game", "LOAD GAME", 126, 60, 114, true},
+    {"btn_back", "back", 131, 70, 112.5, false},          {"btn_resume", "resume", 131, 75, 120, false},
+    {"btn_restart", "restart", 131, 75, 120, false},      {"btn_mainmenu", "main menu", 131, 70, 112.5, false},
+    {"effectText1", "AMAZING!", 266, 75, 120, false},     {"effectText2", "WOW!", 266, 75, 120, false},
+    {"effectText3", "GOOD!", 266, 75, 120, false},        {"effectText4", "GREAT JOB!", 266, 75, 120, false},
+    {"effectText5", "EXCELLENT!", 266, 75, 120, false},
+};
+
+// stem followed by the number, as the numbered parts are named.
+std::string numbered(const char* stem, int number) {
+  std::string name(stem);
+  name += std::to_string(number);
+  return name;
+}
+
+vec::MovieClipPtr makeClip(vec::Library& art, const std::string& symbol) {
+  vec::MovieClipPtr clip = art.create(symbol);
+  if (!clip) throw std::runtime_error("art " + symbol + ": " + art.error());
+  return clip;
+}
+
+vec::DisplayObject& child(vec::Sprite& clip, const std::string& symbol, const std::string& name) {
+  vec::DisplayObject* found = clip.getChildByName(name);
+  if (!found) throw std::runtime_error("art " + symbol + " has no part named " + name);
+  return *found;
+}
+
+void scaleBy(vec::DisplayObject& object, double sx, double sy) {
+  object.setScaleX(object.scaleX() * sx);
+  object.setScaleY(object.scaleY() * sy);
+}
+
+std::vector<vec::DisplayObjectPtr> partsInOrder(vec::Sprite& clip, const std::string& symbol,
+                                                const std::vector<std::string>& names) {
+  std::vector<vec::DisplayObjectPtr> parts;
+  for (const std::string& name : names) {
+    vec::DisplayObjectPtr part = clip.childByName(name);
+    if (!part) throw std::runtime_error("art " + symbol + " has no part named " + name);
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+}  // namespace
+
+void AssetsManager::addTextTextures(vec::Sprite& clip, const std::vector<std::string>& names) const {
+  for (const TextTexture& t : kTextTextures) {
+    if (std::find(names.begin(), names.end(), t.name) == names.end()) continue;
+    media::BitmapPtr text = BitmapUtils::getBitmapText(t.text, "Allgemeine", t.fontSize, 0xF7931E, 1, 0x603813);
+    const double kept = std::trunc(text->height() - t.rowsRemoved);
+    media::BitmapPtr cropped = BitmapUtils::getCroppedBitmap(*text, 0, t.topCut, text->width(), kept);
+    text->dispose();
+    const double scale = t.mainMenuScale ? mainMenuRatio : fitInRatio;
+    auto picture = std::make_shared<vec::Bitmap>(cropped, true);
+    picture->setScaleX(scale);
+    picture->setScaleY(scale);
+    auto holder = std::make_shared<vec::Sprite>();
+    holder->setName(t.name);
+    holder->addChild(picture);
+    clip.addChild(holder);
+  }
+}
+
+void AssetsManager::generateMainMenu() {
+  fitInRatio = fitInRatioForStage();
+  if (!SaveLoadData::IS_NEW_VERSION && services_.store.getCanvases(kMainMenu) != 0) {
+    const auto stored = services_.store.getProperty("mainMenuRatio");
+    if (stored && std::holds_alternative<double>(*stored)) mainMenuRatio = std::get<double>(*stored);
+    if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) return;
+  }
+  buildMainMenuSet();
+}
+
+void AssetsManager::buildMainMenuSet() {
+  const std::string symbol = "AssetsHolder";
+  vec::MovieClipPtr clip = makeClip(services_.art, symbol);
+  const std::vector<std::string>& names = mainMenuTextureNames();
+
+  vec::DisplayObject& back = child(*clip, symbol, "main_menu_back_mc");
+  back.setWidth(stage_.width);
+  mainMenuRatio = back.scaleX();
+  back.setScaleY(mainMenuRatio);
+
+  std::vector<std::string> atMainMenuScale = {"rateUs_mc", "mossbank_top", "fly_sheep"};
+  const auto firstSheepPart = std::find(names.begin(), names.end(), "leftHand");
+  atMainMenuScale.insert(atMainMenuScale.end(), firstSheepPart, names.end());
+  for (const std::string& name : atMainMenuScale) scaleBy(child(*clip, symbol, name), mainMenuRatio, mainMenuRatio);
+
+  services_.store.saveProperty("mainMenuRatio", mainMenuRatio);
+  addTextTextures(*clip, names);
+
+  for (const char* name : {"lock", "closeButton", "loadGame_mc", "loadBox"})
+    scaleBy(child(*clip, symbol, name), fitInRatio, fitInRatio);
+  scaleBy(child(*clip, symbol, "arrow_mc"), fitInRatio * 1.5, fitInRatio * 1.5);
+
+  vec::DisplayObject& logo = child(*clip, symbol, "logo_mc");
+  media::BitmapPtr logoPixels = Cloner::cloneBitmap2Advanced(logo);
+  media::BitmapPtr resized =
+      media::resizeLetterbox(*logoPixels, static_cast<int>(std::trunc(logo.width() * fitInRatio)),
+                             static_cast<int>(std::trunc(logo.height() * fitInRatio)));
+  logoPixels->dispose();
+  auto logo2 = std::make_shared<vec::Bitmap>(resized, true);
+  logo2->setName("logo_mc2");
+  clip->addChild(logo2);
+
+  addGraphics(partsInOrder(*clip, symbol, names), kMainMenu);
+}
+
+void AssetsManager::generatePlayView() {
+  if (isCacheTrusted(kPlayView)) return;
+  buildPlayViewSet();
+}
+
+void AssetsManager::buildPlayViewSet() {
+  const std::string symbol = "GameAssets";
+  vec::MovieClipPtr clip = makeClip(services_.art, symbol);
+  const std::vector<std::string>& names = playViewTextureNames();
+
+  vec::DisplayObject& ele1 = child(*clip, symbol, "ele1");
+  ele1.setWidth(stage_.width / 1.63);
+  ele1.setHeight(stage_.height / 1.63);
+  for (int i = 2; i <= 7; ++i) {
+    vec::DisplayObject& frame = child(*clip, symbol, numbered("ele", i));
+    frame.setScaleX(ele1.scaleX());
+    frame.setScaleY(ele1.scaleY());
+  }
+  scaleBy(child(*clip, symbol, "ray"), 10.8 * fitInRatio * 1.4, 4.5 * fitInRatio * 1.4);
+  for (int i = 1; i <= 4; ++i)
+    scaleBy(child(*clip, symbol, numbered("star", i)), fitInRatio * 3 * 0.5, fitInRatio * 3 * 0.5);
+
+  for (const std::string& name : names) {
+    const bool ownScale = name == "ray" || name.rfind("ele", 0) == 0 || name.rfind("star", 0) == 0;
+    const bool madeHere = std::any_of(std::begin(kTextTextures), std::end(kTextTextures),
+                                      [&](const TextTexture& t) { return name == t.name; });
+    if (!ownScale && !madeHere) scaleBy(child(*clip, symbol, name), fitInRatio, fitInRatio);
+  }
+  addTextTextures(*clip, names);
+
+  addGraphics(partsInOrder(*clip, symbol, names), kPlayView);
+}
+
+bool AssetsManager::rebuildSet(const std::string& prefix) {
+  if (prefix == kMainMenu) {
+    buildMainMenuSet();
+  } else if (prefix == kPlayView) {
+    buildPlayViewSet();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const std::vector<std::string>& AssetsManager::mainMenuTextureNames() {
+  static const std::vector<std::string> names = {
+      "main_menu_back_mc", "fly_sheep", "loadGame_mc", "rateUs_mc", "mossbank_top", "logo_mc2", "arrow_mc",
+      "loadBox", "btn_start_game", "btn_load_game", "btn_back", "closeButton", "lock", "leftHand", "rightHand",
+      "rightEar", "leftEar", "sheepface1", "sheep1leg1", "sheep1leg2", "atlasGraphic", "sheep1middle", "leftHand2",
+      "rightHand2", "rightEar2", "leftEar2", "sheepface2", "sheep2leg1", "sheep2leg2", "sheep2middle",
+      "sheepUmbrellaBody", "sheep3head", "sheep3leg", "umbrella", "ball", "sheep4body", "sheep4head", "sheep4leg1",
+      "sheep4leg2", "sheep4leg3", "sheep4leg4", "sheep4grass", "menu_butterfly2_left", "menu_butterfly2_middle",
+      "question", "sheep5mouth", "sheep5head", "sheep5rightEar", "sheep5leftEar", "sheep5body", "sheep5leg1",
+      "sheep5leg2", "sheep5leg3", "sheep5leg4", "sheepSmoke", "head6", "sheep6eye1", "sheep6eye2", "sheep6body",
+      "sheep6mouth", "sheep6arm1", "sheep6arm2", "sheep6leg1", "sheep6leg2", "sheep7body", "sheep7head", "bottle",
+      "sheep7smoke", "sheep7arm1", "sheep7arm2", "sheep8head", "sheep8body", "sheep8hand1", "sheep8hand2",
+      "sheep8leg1", "sheep8leg2", "head9", "rightEar9", "leftEar9", "body9", "ground1", "ground2", "baloon",
+      "baloonRope1", "baloonRope2", "sheep10leg1", "sheep10leg2", "sheep10leg3", "sheep10body", "sheep10head",
+      "sheep10ear1", "sheep10ear2", "sheep11head", "sheep11body", "sheep11leg1", "sheep11leg2", "sheep11leg3",
+      "sheep11leg4", "sheep11ear1", "sheep11ear2", "cloudSky"};
+  return names;
+}
+
+const std::vector<std::string>& AssetsManager::playViewTextureNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 7; ++i) list.push_back(numbered("ele", i));
+    for (int i = 1; i <= 28; ++i) list.push_back(numbered("grassPart", i));
+    for (const char* name : {"btn_resume", "btn_restart", "btn_mainmenu"}) list.emplace_back(name);
+    for (int i = 1; i <= 5; ++i) list.push_back(numbered("effectText", i));
+    for (int i = 1; i <= 12; ++i) list.push_back(numbered("Z", i));
+    for (int i = 1; i <= 12; ++i) list.push_back(numbered("sleep", i));
+    for (const char* name : {"pauseBG", "resume_btn", "ray", "star1", "star2", "star3", "star4",
+                             "sheepAmazingEffect", "bonusPiece", "bonusMagnet", "bonusTime", "bonusBulb", "clickText",
+                             "bubble", "menu_btn", "pause_btn", "hint_btn", "continue_btn", "menuPanel", "t1", "t2",
+                             "t3", "openClosePanel", "panelCloseButton", "panelOpenButton"})
+      list.emplace_back(name);
+    return list;
+  }();
+  return names;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AppStorage.h"
+#include "display/Renderer.h"
+#include "display/TextureAtlas.h"
+
+namespace game {
+
+// Loads the page files of one atlas set (prefix<n>.png and prefix<n>.xml in
+// app storage) off the main thread and makes their atlases, each page
+// texture bound to its PNG file so that it comes back after a lost context.
+// One load at a time; a new one may start inside the callback.
+class AtlasLoader {
+ public:
+  // The atlases in page order; a page whose files are missing or cannot be
+  // read is null.
+  using Atlases = std::vector<std::shared_ptr<gpu::TextureAtlas>>;
+  using Params = std::function<void()>;
+  using Callback = std::function<void(const Atlases& atlases, const std::string& prefix, Params params)>;
+
+  // Loads pages 1 to pageCount and calls callback(atlases, prefix, params)
+  // once, on a later loop turn, with params passed through unchanged.
+  static void getAtlases(const std::string& prefix, uint32_t pageCount, const core::AppStorage& storage,
+                         gpu::Renderer& renderer, Callback callback, Params params);
+};
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include "core/AppStorage.h"
+#include "core/Application.h"
+#include "core/KeyValueStore.h"
+#include "core/Loop.h"
+#include "core/Window.h"
+#include "display/Renderer.h"
+#include "game/assets/AssetsManager.h"
+#include "game/textureAtlas/DynamicAtlas.h"
+#include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
+#include "vector/Library.h"
+
+// stem followed by the number (written so as not to trip GCC 12's -Wrestrict on "x" + std::string).
+inline std::string numbered(const std::string& stem, long number) {
+  std::string name = stem;
+  name += std::to_string(number);
+  return name;
+}
+
+// A fresh directory under the system's temporary directory, removed at the end.
+struct ScratchDirectory {
+  explicit ScratchDirectory(const std::string& stem) {
+    static int serial = 0;
+    path = std::filesystem::temp_directory_path() /
+           (numbered(numbered(stem + "-", ::getpid()) + "-", ++serial));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+// A hidden window with a renderer and a loop on a virtual clock: what the
+// pipeline uploads to and completes its loads on.
+struct GpuLoop {
+  GpuLoop()
+      : loop(std::make_shared<core::VirtualClock>()),
+        window(core::Window::Options{"assets test", 64, 64, false}),
+        renderer(window.sdlWindow()) {
+    game::AssetsManager::renderer = &renderer;
+  }
+  ~GpuLoop() { game::AssetsManager::renderer = nullptr; }
+
+  // Turns the loop until the condition holds; false when it never does
+  // within a generous bound, so a hang fails the test instead of stalling it.
+  bool runUntil(const std::function<bool()>& condition) {
+    for (int turn = 0; turn < 20000; ++turn) {
+      if (condition()) return true;
+      loop.advanceFrames(1, 16);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return condition();
+  }
+
+  core::Loop loop;
+  core::Window window;
+  gpu::Renderer renderer;
+};
+
+// One start of the game's asset pipeline on a data directory and a store
+// directory that outlive it, the way a device keeps them between runs.
+struct PipelineStart {
+  PipelineStart(const std::filesystem::path& dataDir, const std::filesystem::path& storeDir,
+                const std::filesystem::path& artDir, double stageWidth, double stageHeight)
+      : storage(dataDir, MOSSBANK_SOURCE_ASSETS),
+        store(storeDir, "mossbank"),
+        saveLoad(store),
+        device(core::Application::instance(), storage),
+        art(artDir, std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"),
+        assets(game::AssetsManager::Services{saveLoad, device, storage, art}) {
+    game::SaveLoadData::IS_NEW_VERSION = false;
+    game::AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN();
+    game::AssetsManager::mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
+    game::AssetsManager::setStageDimations(stageWidth, stageHeight);
+    saveLoad.versionCheck();
+  }
+
+  // Start-up steps 1, 2, 3, 5 and 6; true when the background texture arrived.
+  bool runStartSteps(GpuLoop& gpu) {
+    assets.generateBackground();
+    assets.saveBackground();
+    assets.generateBackgroundTexture([this](gpu::TexturePtr texture) { background = std::move(texture); });
+    const bool arrived = gpu.runUntil([this] { return background != nullptr; });
+    assets.generateMainMenu();
+    assets.generatePlayView();
+    return arrived;
+  }
+
+  // Loads a cached set; true when done was called.
+  bool load(GpuLoop& gpu, const std::string& prefix) {
+    bool done = false;
+    assets.generateViewTexture(prefix, [&done] { done = true; });
+    return gpu.runUntil([&done] { return done; });
+  }
+
+  core::AppStorage storage;
+  core::KeyValueStore store;
+  game::SaveLoadData saveLoad;
+  game::MobileUtils device;
+  vec::Library art;
+  game::AssetsManager assets;
+  gpu::TexturePtr background;
+};
+
+// Changes whenever a file is replaced, since every write renames a new file over the old.
+inline ino_t inodeOf(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+inline const std::filesystem::path kFixtureArt = std::filesystem::path(MOSSBANK_TEST_FIXTURES) / "assets";
+inline const std::filesystem::path kRealArt = std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "art";
