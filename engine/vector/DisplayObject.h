@@ -75,7 +75,6 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
   const DisplayObjectPtr& mask() const { return mask_; }
   void setMask(DisplayObjectPtr mask);
   bool isMask() const { return maskOf_ != nullptr; }
-  DisplayObject* maskedObject() const { return maskOf_; }
 
   Sprite* parent() const { return parent_; }
   DisplayObject* root();

@@ -31,8 +31,6 @@ class Graphics {
   void addShape(VectorShapePtr shape);
 
   bool empty() const { return shapes_.empty() && !open_; }
-  // Committed shapes only; an open fill counts once it is ended.
-  const std::vector<VectorShapePtr>& shapes() const { return shapes_; }
   std::optional<core::Rect> bounds() const;
   bool contains(core::Point local) const;
   void render(cairo_t* cr, const ColorTransform& color) const;

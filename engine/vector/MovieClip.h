@@ -17,7 +17,6 @@ class MovieClip : public Sprite {
 
   // New frames for the same instance, shown from frame 1.
   void setTimeline(TimelinePtr timeline);
-  const TimelinePtr& timeline() const { return timeline_; }
 
   int totalFrames() const;
   int currentFrame() const { return current_; }
@@ -25,7 +24,6 @@ class MovieClip : public Sprite {
   void gotoAndStop(int frame);
   // False when no frame carries the label.
   bool gotoAndStop(std::string_view label);
-  void stop() {}
 
   // The label of the current frame or, failing that, of the last labelled frame before it.
   std::string currentLabel() const;

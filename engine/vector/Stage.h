@@ -36,7 +36,6 @@ class Stage : public Sprite {
   DisplayObject* objectUnder(Point devicePx);
 
   void markDirty() { dirty_ = true; }
-  bool dirty() const { return dirty_; }
   // Redraws the surface when something changed; true when it did.
   bool render();
   const media::Bitmap& surface() const { return surface_; }
