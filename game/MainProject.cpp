@@ -60,6 +60,7 @@ void MainProject::initialiseGpuEngine() {
                                  screenHeight);
   engine_.stage().setStageSize(screenWidth, screenHeight);
   gpuEngine = &engine_;
+  AssetsManager::renderer = &engine_.renderer();
   engine_.start([] { return std::make_shared<MossbankGame>(); });
 }
 

@@ -72,9 +72,8 @@ MossbankGame::~MossbankGame() {
 }
 
 void MossbankGame::handleLoading() {
-  // The background, the atlas sets, the screens and the main menu join these
-  // steps with the asset pipeline and the screens; until then their steps
-  // only advance the bar.
+  // The screens and the main menu join these steps with the screens; until
+  // then their steps only advance the bar.
   switch (loadStep) {
     case 0:
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
@@ -85,22 +84,35 @@ void MossbankGame::handleLoading() {
       showProgress(0.11);
       break;
     case 1:
+      AssetsManager::getInstance().generateBackground();
       showProgress(0.15);
       break;
     case 2:
+      AssetsManager::getInstance().saveBackground();
       showProgress(0.20);
       break;
-    case 3:
+    case 3: {
+      const std::weak_ptr<DisplayObject> self = weak_from_this();
+      AssetsManager::getInstance().generateBackgroundTexture([self](gpu::TexturePtr texture) {
+        if (auto root = self.lock()) static_cast<MossbankGame&>(*root).nextStepContinue(std::move(texture));
+      });
+      removeFrameListener(&loadStep);
       showProgress(0.30);
-      break;
+      return;
+    }
     case 4:
+      // Drawn at 8/10 of the size that covers the stage.
+      background = std::make_shared<gpu::Image>(std::any_cast<gpu::TexturePtr>(paramFromLastStep));
+      background->setScale(10.0 / 8);
+      addChildAt(background, 0);
       showProgress(0.40);
       break;
     case 5:
-      AssetsManager::fitInRatio = AssetsManager::fitInRatioForStage();
+      AssetsManager::getInstance().generateMainMenu();
       showProgress(0.50);
       break;
     case 6:
+      AssetsManager::getInstance().generatePlayView();
       showProgress(0.60);
       break;
     case 7:
@@ -120,6 +132,13 @@ void MossbankGame::handleLoading() {
       return;
   }
   ++loadStep;
+  paramFromLastStep.reset();
+}
+
+void MossbankGame::nextStepContinue(std::any value) {
+  paramFromLastStep = std::move(value);
+  ++loadStep;
+  addFrameListener(&loadStep, [this] { handleLoading(); });
 }
 
 void MossbankGame::finishLoading() {

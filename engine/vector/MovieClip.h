@@ -24,6 +24,8 @@ class MovieClip : public Sprite {
   void gotoAndStop(int frame);
   // False when no frame carries the label.
   bool gotoAndStop(std::string_view label);
+  // Clips never play by themselves, so there is nothing to stop; kept for code that stops clips it releases.
+  void stop() {}
 
   // The label of the current frame or, failing that, of the last labelled frame before it.
   std::string currentLabel() const;

@@ -16,10 +16,10 @@ class CameraShakeTest : public HeadlessGame {
   void SetUp() override {
     HeadlessGame::SetUp();
     launch();
-    frames(90);
-    ASSERT_NE(MossbankGame::lastInstance, nullptr);
+    ASSERT_TRUE(framesUntil([] { return game::MainProject::gpuEngine && !game::MainProject::splashScreen; }))
+        << "the start-up has finished";
     root = MossbankGame::lastInstance;
-    ASSERT_EQ(game::MainProject::splashScreen, nullptr) << "the start-up has finished";
+    ASSERT_NE(root, nullptr);
     game::AssetsManager::fitInRatio = 0.5;
   }
 

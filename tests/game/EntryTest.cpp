@@ -129,12 +129,12 @@ TEST_F(EntryTest, StartUpAdvancesTheBarInOrderRegistersTheFontsAndFadesTheSplash
   launch();
   const auto splash = MainProject::splashScreen;
   std::vector<double> shown;
-  for (int i = 0; i < 40 && MainProject::splashScreen; ++i) {
-    frames(1);
+  // Until the last step, which starts the fade.
+  framesUntil([&] {
     const double w = barShown();
     if (w >= 0 && (shown.empty() || shown.back() != w)) shown.push_back(w);
-    if (w == 962) break;  // the last step, which starts the fade
-  }
+    return w == 962;
+  });
   const std::vector<double> expected = {0.11, 0.15, 0.20, 0.30, 0.40, 0.50, 0.60, 0.70, 0.80, 1.00};
   ASSERT_EQ(shown.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(shown[i], 962 * expected[i], 1e-9) << i;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <chrono>
+#include <thread>
 
 #include "core/AppStorage.h"
 #include "core/Application.h"
@@ -48,6 +50,18 @@ class HeadlessGame : public ::testing::Test {
   }
 
   void frames(int n, double ms = kFrameMs) { loop.advanceFrames(n, ms); }
+
+  // Steps frames until done() holds, giving the file workers real time
+  // between them; false when it never held within the limit.
+  template <class Done>
+  bool framesUntil(Done done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
 
   // The entry on the classic stage, as the platform launches it.
   std::shared_ptr<game::MainProject> launch() {
