@@ -62,8 +62,11 @@ std::vector<vec::SpritePtr> AssetsManager::organizeLayouts(std::vector<vec::Disp
 
 bool AssetsManager::isContainerFittinIn(const vec::Sprite& container, double size) {
   ShelfRule rule(size);
-  for (int i = 0; i < container.numChildren(); ++i)
-    if (!placeOn(rule, *container.getChildAt(i))) return false;
+  for (int i = 0; i < container.numChildren(); ++i) {
+    const vec::DisplayObject& child = *container.getChildAt(i);
+    // The rule would put a wider item at the row's start and let the canvas cut it.
+    if (ShelfRule::wholePixels(child.width()) > size || !placeOn(rule, child)) return false;
+  }
   return true;
 }
 
@@ -160,13 +163,14 @@ void AssetsManager::loadSet(const std::string& prefix, std::function<void()> don
         }
         // A page is missing or damaged: the cache is void, so the next start
         // rebuilds it too; rebuild now and load once more rather than wait for ever.
-        for (const auto& atlas : atlases)
-          if (atlas) atlas->dispose();
         services_.store.saveProperty(loaded, int64_t{0});
         if (!rebuildSet(loaded)) {
+          registerLoaded(loaded, atlases);
           done();
           return;
         }
+        for (const auto& atlas : atlases)
+          if (atlas) atlas->dispose();
         loadSet(loaded, std::move(done), false);
       },
       std::move(done));

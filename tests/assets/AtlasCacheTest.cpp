@@ -1,0 +1,230 @@
+// The file cache of the atlas sets and the background across starts: what a
+// start builds, what it reuses, and how a damaged or unwritable cache is
+// never trusted while the game goes on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AssetsRig.h"
+#include "media/Png.h"
+#include "vector/Shape.h"
+
+namespace {
+
+using game::AssetsManager;
+
+const char* const kCacheFiles[] = {"background.png", "main_menu1.png", "main_menu1.xml", "play_view1.png",
+                                   "play_view1.xml"};
+
+class AtlasCache : public ::testing::Test {
+ protected:
+  std::unique_ptr<PipelineStart> start(double width = 1024, double height = 768) {
+    current.reset();
+    current = std::make_unique<PipelineStart>(data(), dirs.path / "store", kFixtureArt, width, height);
+    return nullptr;
+  }
+  std::filesystem::path data() const { return dirs.path / "data"; }
+  std::filesystem::path file(const std::string& name) const { return data() / name; }
+  std::map<std::string, ino_t> inodes() const {
+    std::map<std::string, ino_t> found;
+    for (const char* name : kCacheFiles) found[name] = inodeOf(file(name));
+    return found;
+  }
+  // Every name of a loaded set gives its texture.
+  void expectSetShown(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      gpu::TexturePtr texture;
+      ASSERT_NO_THROW(texture = current->assets.getTexture(name)) << name;
+      EXPECT_NE(texture, nullptr) << name;
+    }
+  }
+  void firstStart() {
+    start();
+    ASSERT_TRUE(current->runStartSteps(gpu));
+  }
+
+  ScratchDirectory dirs{"mossbank-cache"};
+  GpuLoop gpu;
+  std::unique_ptr<PipelineStart> current;
+};
+
+TEST_F(AtlasCache, FirstStartBuildsEverythingAndTheSecondBuildsNothing) {
+  firstStart();
+  EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
+  for (const char* name : kCacheFiles) EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+  EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 1u);
+  EXPECT_EQ(current->saveLoad.getCanvases("play_view"), 1u);
+  for (const std::string& name : AssetsManager::mainMenuTextureNames())
+    EXPECT_EQ(current->saveLoad.getTextureCanvas("main_menu", name), 1u) << name;
+  EXPECT_EQ(current->background->width(), 1024);
+  EXPECT_EQ(AssetsManager::mainMenuRatio, 0.5);
+  const auto built = inodes();
+
+  start();
+  ASSERT_TRUE(current->runStartSteps(gpu));
+  EXPECT_FALSE(game::SaveLoadData::IS_NEW_VERSION);
+  EXPECT_EQ(inodes(), built);
+  EXPECT_EQ(AssetsManager::mainMenuRatio, 0.5);
+  ASSERT_TRUE(current->load(gpu, "main_menu"));
+  ASSERT_TRUE(current->load(gpu, "play_view"));
+  expectSetShown(AssetsManager::mainMenuTextureNames());
+  expectSetShown(AssetsManager::playViewTextureNames());
+  current->assets.deleteGamePlayAtlases();
+  EXPECT_THROW(current->assets.getTexture("menu_btn"), std::runtime_error);
+  ASSERT_TRUE(current->load(gpu, "play_view"));
+  expectSetShown(AssetsManager::playViewTextureNames());
+}
+
+TEST_F(AtlasCache, ADeletedFirstPageRebuildsOnlyItsSet) {
+  firstStart();
+  const auto built = inodes();
+  std::filesystem::remove(file("play_view1.png"));
+  start();
+  ASSERT_TRUE(current->runStartSteps(gpu));
+  auto now = inodes();
+  EXPECT_EQ(now["background.png"], built.at("background.png"));
+  EXPECT_EQ(now["main_menu1.png"], built.at("main_menu1.png"));
+  EXPECT_NE(now["play_view1.png"], 0u);
+  EXPECT_NE(now["play_view1.xml"], built.at("play_view1.xml"));
+}
+
+TEST_F(AtlasCache, MainMenuRatioIsReadBackAndRecomputedWithItsSet) {
+  firstStart();
+  // A cache built on another stage keeps its own ratio, while fitInRatio follows the stage.
+  current->saveLoad.saveProperty("mainMenuRatio", 0.25);
+  start(960, 540);
+  ASSERT_TRUE(current->runStartSteps(gpu));
+  EXPECT_EQ(AssetsManager::fitInRatio, 0.3515625);
+  EXPECT_EQ(AssetsManager::mainMenuRatio, 0.25);
+
+  std::filesystem::remove(file("main_menu1.png"));
+  start();
+  ASSERT_TRUE(current->runStartSteps(gpu));
+  EXPECT_EQ(AssetsManager::mainMenuRatio, 0.5);
+  EXPECT_EQ(std::get<double>(*current->saveLoad.getProperty("mainMenuRatio")), 0.5);
+  EXPECT_TRUE(std::filesystem::exists(file("main_menu1.png")));
+}
+
+TEST_F(AtlasCache, ThreePagesMakeSixFilesAndLoadToTheirOwnPages) {
+  start();
+  std::vector<vec::DisplayObjectPtr> items;
+  for (int i = 0; i < 3; ++i) {
+    auto shape = std::make_shared<vec::Shape>();
+    shape->setName(numbered("big", i));
+    shape->graphics().beginFill(0x808000);
+    shape->graphics().drawRect(0, 0, 1500, 1500);
+    shape->graphics().endFill();
+    items.push_back(shape);
+  }
+  ASSERT_TRUE(current->assets.addGraphics(items, "set"));
+  for (const char* name : {"set1.png", "set1.xml", "set2.png", "set2.xml", "set3.png", "set3.xml"})
+    EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+  EXPECT_FALSE(std::filesystem::exists(file("set4.png")));
+  EXPECT_EQ(current->saveLoad.getCanvases("set"), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(current->saveLoad.getTextureCanvas("set", numbered("big", i)), i + 1u);
+  std::ifstream xml(file("set2.xml"));
+  std::string firstLine;
+  std::getline(xml, firstLine);
+  EXPECT_EQ(firstLine, "<TextureAtlas imagePath=\"set2\">");
+
+  // A name left by an older, larger build points past the pages: it gets no atlas, and nothing reads out of range.
+  current->store.set("setgone", int64_t{7});
+  current->store.set("setzero", int64_t{0});
+  ASSERT_TRUE(current->load(gpu, "set"));
+  std::set<const void*> pages;
+  for (int i = 0; i < 3; ++i) pages.insert(current->assets.getTexture(numbered("big", i))->page().get());
+  EXPECT_EQ(pages.size(), 3u);
+  EXPECT_THROW(current->assets.getTexture("gone"), std::runtime_error);
+  EXPECT_THROW(current->assets.getTexture("zero"), std::runtime_error);
+}
+
+TEST_F(AtlasCache, ABuildStoppedAfterItsFirstPageFileIsNeverTrusted) {
+  firstStart();
+  // An update rebuilds the set; it stops after writing main_menu1.png (a
+  // directory stands where main_menu1.xml goes), as a build killed there would.
+  current->store.set("versionCheck", std::string("an older version"));
+  std::filesystem::remove(file("main_menu1.xml"));
+  std::filesystem::create_directory(file("main_menu1.xml"));
+  start();
+  ASSERT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
+  const ino_t oldPage = inodeOf(file("main_menu1.png"));
+  current->assets.generateMainMenu();
+  EXPECT_NE(inodeOf(file("main_menu1.png")), oldPage);
+  EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 0u);
+  EXPECT_FALSE(current->assets.isCacheTrusted("main_menu"));
+
+  std::filesystem::remove(file("main_menu1.xml"));
+  start();
+  ASSERT_FALSE(game::SaveLoadData::IS_NEW_VERSION);
+  current->assets.generateMainMenu();
+  EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 1u);
+  ASSERT_TRUE(current->load(gpu, "main_menu"));
+  expectSetShown(AssetsManager::mainMenuTextureNames());
+}
+
+TEST_F(AtlasCache, DamagedPageFilesAreFoundAtLoadAndTheSetRebuilt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> damage;
+  } cases[] = {
+      {"a truncated PNG",
+       [](const std::filesystem::path& data) { std::filesystem::resize_file(data / "play_view1.png", 1000); }},
+      {"a missing description", [](const std::filesystem::path& data) { std::filesystem::remove(data / "play_view1.xml"); }},
+      {"a description that is not XML",
+       [](const std::filesystem::path& data) { std::ofstream(data / "play_view1.xml") << "<TextureAtlas"; }},
+  };
+  firstStart();
+  for (const Case& c : cases) {
+    c.damage(data());
+    start();
+    ASSERT_TRUE(current->runStartSteps(gpu));
+    EXPECT_TRUE(current->assets.isCacheTrusted("play_view")) << c.what << ": only a load can tell";
+    ASSERT_TRUE(current->load(gpu, "play_view")) << c.what;
+    expectSetShown(AssetsManager::playViewTextureNames());
+    EXPECT_EQ(current->saveLoad.getCanvases("play_view"), 1u) << c.what;
+    const auto bytes = current->storage.read("play_view1.png");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(media::decodePng(*bytes)) << c.what << ": rewritten whole";
+  }
+}
+
+TEST_F(AtlasCache, AFullDiskLeavesNoTrustedCacheAndTheGameStillRuns) {
+  // Every file write fails: the data directory is a plain file.
+  std::ofstream(data()) << "not a directory";
+  for (int run = 0; run < 2; ++run) {
+    start();
+    ASSERT_TRUE(current->runStartSteps(gpu)) << "the background still arrives";
+    EXPECT_EQ(current->background->width(), 1024);
+    EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 0u);
+    EXPECT_EQ(current->saveLoad.getCanvases("play_view"), 0u);
+    ASSERT_TRUE(current->load(gpu, "main_menu"));
+    ASSERT_TRUE(current->load(gpu, "play_view"));
+    expectSetShown(AssetsManager::mainMenuTextureNames());
+    expectSetShown(AssetsManager::playViewTextureNames());
+    current->assets.deleteGamePlayAtlases();
+    ASSERT_TRUE(current->load(gpu, "play_view"));
+    expectSetShown(AssetsManager::playViewTextureNames());
+  }
+}
+
+TEST_F(AtlasCache, BackgroundCoversTheStageAtEightTenthsOnAPowerOfTwoCanvas) {
+  firstStart();
+  const auto bytes = current->storage.read("background.png");
+  ASSERT_TRUE(bytes.has_value());
+  const media::ImageResult background = media::decodePng(*bytes);
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background.bitmap->width(), 1024);
+  EXPECT_EQ(background.bitmap->height(), 1024);
+  // 2048 x 1536 art on a 1024 x 768 stage: drawn at 819.2 x 614.4.
+  EXPECT_EQ(background.bitmap->getPixel32(818, 613) >> 24, 0xFFu);
+  EXPECT_EQ(background.bitmap->getPixel32(820, 300) >> 24, 0u);
+  EXPECT_EQ(background.bitmap->getPixel32(300, 615) >> 24, 0u);
+
+  std::filesystem::resize_file(file("background.png"), 500);
+  start();
+  ASSERT_TRUE(current->runStartSteps(gpu)) << "a damaged background is drawn again, not waited for";
+  EXPECT_EQ(current->background->width(), 1024);
+  EXPECT_TRUE(media::decodePng(*current->storage.read("background.png")));
+}
+
+}  // namespace
