@@ -145,6 +145,13 @@ TEST_F(EntryTest, StartUpAdvancesTheBarInOrderRegistersTheFontsAndFadesTheSplash
   EXPECT_TRUE(gpu::bitmapFont("MyriadPro-Regular"));
   EXPECT_DOUBLE_EQ(engine.root()->alpha(), 0.999);
 
+  // The texture step 3 waited for is the background of step 4, below everything.
+  const auto* root = game::MossbankGame::lastInstance;
+  ASSERT_TRUE(root->background);
+  EXPECT_EQ(root->childAt(0), root->background);
+  EXPECT_DOUBLE_EQ(root->background->scaleX(), 1.25) << "drawn at 8/10 of the cover size";
+  EXPECT_FALSE(root->paramFromLastStep.has_value());
+
   // The 0.6 s fade, then the splash leaves and is forgotten.
   frames(30);
   ASSERT_EQ(MainProject::splashScreen, splash);
