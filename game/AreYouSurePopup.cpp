@@ -37,17 +37,21 @@ void setGpuTouch(bool on) {
 
 void AreYouSurePopup::show(const std::string& question, ResultCallback callback) {
   if (shown) return;
-  setGpuTouch(false);
-  shown = true;
-  resultCallback = std::move(callback);
-
+  if (!AssetsManager::realStage) throw std::logic_error("a question before the classic stage is set up");
+  // The box is made first, so that art that cannot be read leaves no half-open question.
   box = ClassicArt::create("MessageBoxPopup");
   placePopupBox(*box);
   const auto yes = part("yes_btn");
   const auto no = part("no_btn");
+  auto* title = dynamic_cast<vec::TextField*>(part("title_txt").get());
+  if (!title) throw std::runtime_error("MessageBoxPopup art: title_txt is no text field");
+
+  setGpuTouch(false);
+  shown = true;
+  resultCallback = std::move(callback);
   SimulatorButton::attach(yes);
   SimulatorButton::attach(no);
-  if (auto* title = dynamic_cast<vec::TextField*>(part("title_txt").get())) title->setText(question);
+  title->setText(question);
 
   AssetsManager::realStage->addChild(box);
   yes->addEventListener("click", &clickKey, [](core::Event&) { answer(true); });

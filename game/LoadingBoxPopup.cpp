@@ -1,5 +1,7 @@
 #include "game/LoadingBoxPopup.h"
 
+#include <stdexcept>
+
 #include "display/Engine.h"
 #include "game/AreYouSurePopup.h"
 #include "game/ClassicArt.h"
@@ -17,10 +19,11 @@ vec::MovieClipPtr box;
 
 void LoadingBoxPopup::show() {
   if (shown_) return;
-  if (MainProject::gpuEngine) MainProject::gpuEngine->setTouchable(false);
-  shown_ = true;
+  if (!AssetsManager::realStage) throw std::logic_error("the loading overlay before the classic stage is set up");
   box = ClassicArt::create("LoadingBox");
   placePopupBox(*box);
+  if (MainProject::gpuEngine) MainProject::gpuEngine->setTouchable(false);
+  shown_ = true;
   AssetsManager::realStage->addChild(box);
 }
 
