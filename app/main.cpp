@@ -11,6 +11,7 @@
 #include "core/Window.h"
 #include "display/Engine.h"
 #include "game/MainProject.h"
+#include "game/assets/AssetsManager.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "media/MixerSoundBackend.h"
 #include "media/SoundLibrary.h"
@@ -94,6 +95,8 @@ int runGame(const app::Options& options) {
   classicStage->removeChildren();
   game::MainProject::splashScreen = nullptr;
   game::MainProject::gpuEngine = nullptr;
+  game::AssetsManager::renderer = nullptr;
+  game::AssetsManager::realStage = nullptr;
   game::SoundLoopInstance::setLibrary(nullptr);
   application.reset();
   return status;

@@ -45,6 +45,7 @@ class HeadlessGame : public ::testing::Test {
     game::MainProject::splashScreen = nullptr;
     game::MainProject::gpuEngine = nullptr;
     game::AssetsManager::realStage = nullptr;
+    game::AssetsManager::renderer = nullptr;
     core::Application::instance().reset();
     std::filesystem::remove_all(dataDir);
   }
