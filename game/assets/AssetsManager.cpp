@@ -17,6 +17,11 @@ AssetsManager& AssetsManager::getInstance() {
 
 AssetsManager::AssetsManager(Services services) : services_(services) {}
 
+gpu::Renderer& AssetsManager::uploadRenderer() {
+  if (!renderer) throw std::logic_error("AssetsManager::renderer is not set");
+  return *renderer;
+}
+
 void AssetsManager::setStageDimations(double width, double height) { stage_ = {0, 0, width, height}; }
 
 double AssetsManager::fitInRatioForStage() {

@@ -137,6 +137,8 @@ class AssetsManager {
     std::vector<std::string> names;
   };
 
+  // The renderer set by the entry; throws std::logic_error when there is none.
+  static gpu::Renderer& uploadRenderer();
   void buildMainMenuSet();
   void buildPlayViewSet();
   bool rebuildSet(const std::string& prefix);

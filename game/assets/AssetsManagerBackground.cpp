@@ -76,7 +76,7 @@ void AssetsManager::saveBackground() {
 }
 
 void AssetsManager::generateBackgroundTexture(std::function<void(gpu::TexturePtr)> callback) {
-  gpu::Renderer& target = *renderer;
+  gpu::Renderer& target = uploadRenderer();
   if (background_) {
     media::BitmapPtr unsaved = background_;
     core::post([unsaved, callback, &target] { callback(gpu::Texture::fromBitmap(target, unsaved)); });

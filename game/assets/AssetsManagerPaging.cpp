@@ -1,6 +1,5 @@
 // Paging named objects into atlas pages, the page files of the cached sets,
 // and loading a cached set back into the registry.
-#include <stdexcept>
 
 #include "core/Loop.h"
 #include "game/assets/AssetsManager.h"
@@ -24,11 +23,6 @@ std::vector<std::string> namesOn(const vec::Sprite& page) {
   std::vector<std::string> names;
   for (int i = 0; i < page.numChildren(); ++i) names.push_back(page.getChildAt(i)->name());
   return names;
-}
-
-gpu::Renderer& uploadTarget() {
-  if (!AssetsManager::renderer) throw std::logic_error("AssetsManager::renderer is not set");
-  return *AssetsManager::renderer;
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const 
           DynamicAtlas::DEFAULT_CANVAS_WIDTH = 1024;
         }
       }
-      auto atlas = DynamicAtlas::fromClipContainer(page, 1, 0, true, false, std::to_string(n), &uploadTarget());
+      auto atlas = DynamicAtlas::fromClipContainer(page, 1, 0, true, false, std::to_string(n), &uploadRenderer());
       DynamicAtlas::DEFAULT_CANVAS_WIDTH = 2048;
       for (const std::string& name : names)
         textureAssociate_[name] =
@@ -152,7 +146,7 @@ void AssetsManager::loadSet(const std::string& prefix, std::function<void()> don
     return;
   }
   AtlasLoader::getAtlases(
-      prefix, services_.store.getCanvases(prefix), services_.storage, uploadTarget(),
+      prefix, services_.store.getCanvases(prefix), services_.storage, uploadRenderer(),
       [this, mayRebuild](const AtlasLoader::Atlases& atlases, const std::string& loaded, AtlasLoader::Params done) {
         bool complete = !atlases.empty();
         for (const auto& atlas : atlases) complete = complete && atlas != nullptr;
@@ -189,7 +183,7 @@ void AssetsManager::registerLoaded(const std::string& prefix,
 
 void AssetsManager::registerUnsaved(const std::string& prefix) {
   for (const UnsavedPage& page : unsaved_[prefix]) {
-    auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(uploadTarget(), page.canvas),
+    auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(uploadRenderer(), page.canvas),
                                                      page.description);
     for (const std::string& name : page.names) textureAssociate_[name] = TextureAssociateEntry{atlas, nullptr, nullptr};
   }
