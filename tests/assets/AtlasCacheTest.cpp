@@ -69,6 +69,8 @@ TEST_F(AtlasCache, FirstStartBuildsEverythingAndTheSecondBuildsNothing) {
   ASSERT_TRUE(current->load(gpu, "play_view"));
   expectSetShown(AssetsManager::mainMenuTextureNames());
   expectSetShown(AssetsManager::playViewTextureNames());
+  // Page textures and the background come back from their files after a lost context.
+  EXPECT_EQ(gpu.renderer.simulateContextLoss(), 0);
   current->assets.deleteGamePlayAtlases();
   EXPECT_THROW(current->assets.getTexture("menu_btn"), std::runtime_error);
   ASSERT_TRUE(current->load(gpu, "play_view"));

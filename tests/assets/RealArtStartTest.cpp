@@ -1,7 +1,7 @@
 // The packaged art through the whole pipeline: a first start builds and
 // caches the background and both sets, a second start reuses them, and every
 // name of both sets shows a texture with something drawn in it. The files of
-// the last run stay in real-art-start/ beside the test for a look.
+// the last run stay in real-art-start/<stage>/ beside the test for a look.
 #include <gtest/gtest.h>
 
 #include "AssetsRig.h"
@@ -11,12 +11,16 @@ namespace {
 
 using game::AssetsManager;
 
-TEST(RealArtStart, FirstStartBuildsAndCachesSecondStartReuses) {
-  const std::filesystem::path root = std::filesystem::current_path() / "real-art-start";
+// Logical stages of a 2048 x 1536 and a 2732 x 2048 device.
+class RealArtStart : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(RealArtStart, FirstStartBuildsAndCachesSecondStartReuses) {
+  const auto [width, height] = GetParam();
+  const std::filesystem::path root = std::filesystem::current_path() / "real-art-start" /
+                                     (numbered(numbered("", static_cast<long>(width)) + "x", static_cast<long>(height)));
   std::filesystem::remove_all(root);
   GpuLoop gpu;
-  // A 2048 x 1536 device: a 1024 x 768 logical stage.
-  auto first = std::make_unique<PipelineStart>(root / "data", root / "store", kRealArt, 1024, 768);
+  auto first = std::make_unique<PipelineStart>(root / "data", root / "store", kRealArt, width, height);
   ASSERT_TRUE(first->runStartSteps(gpu));
   ASSERT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
   const uint32_t mainMenuPages = first->saveLoad.getCanvases("main_menu");
@@ -29,7 +33,7 @@ TEST(RealArtStart, FirstStartBuildsAndCachesSecondStartReuses) {
   EXPECT_EQ(built.size(), 1 + 2 * (mainMenuPages + playViewPages));
   first.reset();
 
-  auto second = std::make_unique<PipelineStart>(root / "data", root / "store", kRealArt, 1024, 768);
+  auto second = std::make_unique<PipelineStart>(root / "data", root / "store", kRealArt, width, height);
   ASSERT_TRUE(second->runStartSteps(gpu));
   EXPECT_FALSE(game::SaveLoadData::IS_NEW_VERSION);
   for (const auto& [name, inode] : built) EXPECT_EQ(inodeOf(root / "data" / name), inode) << name << " was rebuilt";
@@ -59,7 +63,10 @@ TEST(RealArtStart, FirstStartBuildsAndCachesSecondStartReuses) {
     }
   }
   // The back picture spans the stage.
-  EXPECT_EQ(second->assets.getTexture("main_menu_back_mc")->width(), 1024);
+  EXPECT_EQ(second->assets.getTexture("main_menu_back_mc")->width(), width);
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, RealArtStart,
+                         ::testing::Values(std::pair{1024.0, 768.0}, std::pair{1366.0, 1024.0}));
 
 }  // namespace
