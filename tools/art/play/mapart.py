@@ -21,7 +21,7 @@ WAYPOINTS = [(190, 1440), (470, 1370), (760, 1440), (1040, 1350), (1010, 1160), 
 SNOW_REGION = [(1140, 660), (1320, 590), (1620, 575), (1900, 610), (1985, 800), (1975, 1080), (1820, 1205),
                (1480, 1215), (1220, 1160), (1120, 920)]
 SNOWMAN = (1455, 905)
-EYES = ((1440, 782), (1470, 782))
+EYES = ((1440, 707), (1470, 707))
 # the snowman (and its blink with it) is drawn a little smaller and lower than it is modelled
 SNOWMAN_PLACE = 'translate(1455 1058) scale(0.82) translate(-1455 -975)'
 
