@@ -230,3 +230,35 @@ TEST_F(AtlasCache, BackgroundCoversTheStageAtEightTenthsOnAPowerOfTwoCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtlasSetArt, MissingArtIsNamedInTheFailure) {
+  ScratchDirectory dirs("mossbank-art");
+  const std::filesystem::path art = dirs.path / "art";
+  std::filesystem::create_directories(art);
+  std::filesystem::copy_file(kFixtureArt / "AssetsHolder.svg", art / "AssetsHolder.svg");
+  // GameAssets without its bubble; no BackgoundViewAssets at all.
+  std::ifstream in(kFixtureArt / "GameAssets.svg");
+  std::ofstream out(art / "GameAssets.svg");
+  for (std::string line; std::getline(in, line);)
+    if (line.find("id=\"bubble\"") == std::string::npos) out << line << "\n";
+  out.close();
+
+  GpuLoop gpu;
+  PipelineStart start(dirs.path / "data", dirs.path / "store", art, 1024, 768);
+  start.assets.generateMainMenu();
+  const auto failure = [](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(failure([&] { start.assets.generatePlayView(); }), "art GameAssets has no part named bubble");
+  EXPECT_EQ(failure([&] { start.assets.generateBackground(); }).rfind("art BackgoundViewAssets: ", 0), 0u);
+  EXPECT_EQ(start.saveLoad.getCanvases("play_view"), 0u);
+}
+
+}  // namespace
