@@ -1,5 +1,6 @@
 // The two cached atlas sets: the main-menu set from AssetsHolder and the
 // play-view set from GameAssets, with the text textures made for them.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
