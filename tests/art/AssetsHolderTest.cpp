@@ -1,5 +1,7 @@
 // The main-menu art set: AssetsHolder.svg must carry one still child under every
-// name that the atlas set pages from it, spelled exactly as the game asks for it.
+// name that the atlas set pages from it, spelled exactly as the game asks for it,
+// with the sizes and registration points the menu, the level selection and the
+// animated figures rely on.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -9,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "vector/Library.h"
+#include "vector/MovieClip.h"
 
 namespace {
 
@@ -79,22 +84,6 @@ TEST_F(AssetsHolderArt, HoldsEveryNameOnceAndNothingMisspelt) {
         EXPECT_FALSE(found.count(made)) << made << " is made at build time";
 }
 
-TEST_F(AssetsHolderArt, EveryChildIsAStillWithSomethingToDraw) {
-    for (const auto& [name, nodes] : namedChildren()) {
-        const pugi::xml_node child = nodes.front();
-        EXPECT_STREQ(child.name(), "g") << name;
-        EXPECT_FALSE(child.attribute("data-timeline")) << name << " has a timeline";
-        EXPECT_FALSE(child.find_node([](pugi::xml_node n) {
-            return n.attribute("data-timeline") || n.attribute("data-frame");
-        })) << name << " holds frames; only frame 0 would ever be paged";
-        EXPECT_TRUE(child.find_node([](pugi::xml_node n) {
-            const std::string_view tag = n.name();
-            return tag == "path" || tag == "rect" || tag == "circle" || tag == "ellipse" || tag == "line" ||
-                   tag == "polyline" || tag == "polygon" || tag == "text" || tag == "image" || tag == "use";
-        })) << name << " draws nothing, so it would have empty bounds";
-    }
-}
-
 TEST_F(AssetsHolderArt, StaysInsideTheArtSubset) {
     static const std::set<std::string_view> forbidden = {
         "style", "clipPath", "mask", "filter", "pattern", "symbol", "marker", "foreignObject", "textPath", "tspan"};
@@ -130,6 +119,119 @@ TEST_F(AssetsHolderArt, StaysInsideTheArtSubset) {
             if (c.type() == pugi::node_element) stack.push_back(c);
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// Through the loader the game uses: what the atlas builder measures and rasterises.
+class AssetsHolderClip : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static vec::Library library(std::string(MOSSBANK_SOURCE_ASSETS) + "/art");
+        clip = library.create("AssetsHolder");
+        ASSERT_TRUE(clip) << library.error();
+    }
+
+    static const vec::DisplayObject& child(const std::string& name) {
+        static const vec::Sprite empty;
+        const vec::DisplayObject* found = clip ? clip->getChildByName(name) : nullptr;
+        EXPECT_NE(found, nullptr) << "no child " << name;
+        return found ? *found : empty;
+    }
+    // Bounds in the holder, which is what a texture is cut from.
+    static core::Rect placed(const std::string& name) { return child(name).getBounds(clip.get()); }
+    static core::Rect own(const std::string& name) { return child(name).getBounds(&child(name)); }
+
+    static inline vec::MovieClipPtr clip;
+};
+
+TEST_F(AssetsHolderClip, EveryNameIsAStillChildThatDrawsSomething) {
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames(), 1);
+    for (const std::string& name : kNames) {
+        const vec::DisplayObject* found = clip->getChildByName(name);
+        ASSERT_NE(found, nullptr) << name;
+        if (const auto* inner = dynamic_cast<const vec::MovieClip*>(found)) {
+            EXPECT_EQ(inner->totalFrames(), 1) << name << " has frames; only the first is paged";
+        }
+        const core::Rect b = found->getBounds(clip.get());
+        EXPECT_GT(b.width, 1) << name;
+        EXPECT_GT(b.height, 1) << name;
+    }
+}
+
+TEST_F(AssetsHolderClip, BoundsTheMenuAndTheLevelSelectionRelyOn) {
+    ASSERT_TRUE(clip);
+    // The back defines the main-menu unit: 2048 wide is one design unit on a 4:3 screen.
+    const core::Rect back = placed("main_menu_back_mc");
+    EXPECT_NEAR(back.width, 2048, 0.01);
+    EXPECT_NEAR(back.height, 1536, 0.01);
+
+    // The logo is drawn in its own coordinates from its origin: anything left of or
+    // above it would be cut off.
+    const core::Rect logo = own("logo_mc");
+    EXPECT_NEAR(logo.x, 0, 0.01);
+    EXPECT_NEAR(logo.y, 0, 0.01);
+
+    // Level boxes at (255 + 320 column, 445 + 320 row) inside the panel, 5 x 3 of them,
+    // must not touch, and must lie on the panel.
+    const core::Rect box = placed("loadBox"), panel = placed("loadGame_mc");
+    EXPECT_LT(box.width, 320);
+    EXPECT_LT(box.height, 320);
+    EXPECT_GE(panel.width, 255 + 4 * 320 + box.width);
+    EXPECT_GE(panel.height, 445 + 2 * 320 + box.height);
+    // The lock is centred on a box, so it has to fit inside one.
+    EXPECT_LE(placed("lock").width, box.width);
+    EXPECT_LE(placed("lock").height, box.height);
+
+}
+
+TEST_F(AssetsHolderClip, TheSmokingSheepAssemblesAtRest) {
+    ASSERT_TRUE(clip);
+    // Each part's picture is centred on its position (main-menu units) in the figure.
+    struct Part {
+        const char* name;
+        double x, y;
+        const char* touches;  // the part it must overlap so the figure has no gap
+    };
+    const std::vector<Part> parts = {
+        {"sheep6leg1", 22.5, 107.6, "sheep6body"},   {"sheep6leg2", 48.45, 106.05, "sheep6body"},
+        {"sheep6body", 27.1, 50.9, "head6"},         {"head6", 14.25, 8.55, "sheep6body"},
+        {"sheep6mouth", 31.5, 27.15, "head6"},       {"sheep6arm1", 15.05, 56.2, "sheep6body"},
+        {"sheep6arm2", 69.85, 31.15, "sheep6body"},  {"sheep6eye1", 10.45, -7.4, "head6"},
+        {"sheep6eye2", 15.2, -9.45, "head6"},        {"sheepSmoke", -7.75, -51.85, "head6"},
+    };
+    std::map<std::string, core::Rect> boxes;
+    for (const Part& p : parts) {
+        const core::Rect b = placed(p.name);
+        boxes[p.name] = {p.x - b.width / 2, p.y - b.height / 2, b.width, b.height};
+    }
+    auto overlap = [](const core::Rect& a, const core::Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    core::Rect figure = boxes.at("sheep6body");
+    for (const Part& p : parts) {
+        EXPECT_TRUE(overlap(boxes.at(p.name), boxes.at(p.touches))) << p.name << " floats free of " << p.touches;
+        if (std::string_view(p.name) == "sheepSmoke") continue;
+        const core::Rect& b = boxes.at(p.name);
+        const double l = std::min(figure.x, b.x), t = std::min(figure.y, b.y);
+        figure = {l, t, std::max(figure.right(), b.right()) - l, std::max(figure.bottom(), b.bottom()) - t};
+    }
+    // Roughly x -10 .. 85, y -30 .. 125 without the smoke.
+    EXPECT_GT(figure.x, -40);
+    EXPECT_LT(figure.right(), 115);
+    EXPECT_GT(figure.y, -60);
+    EXPECT_LT(figure.bottom(), 155);
+}
+
+TEST_F(AssetsHolderClip, TheButterflysWingsMeetItsBodyAtTheHandSetPose) {
+    ASSERT_TRUE(clip);
+    // Top-left corners: left wing (-18.8, -16.65), body (60.65, -40.1); the right wing is
+    // the left one mirrored, its origin at 232.2 so it reaches leftwards from there.
+    const double wing = placed("menu_butterfly2_left").width, body = placed("menu_butterfly2_middle").width;
+    const double leftInner = -18.8 + wing, rightInner = 232.2 - wing;
+    EXPECT_GE(leftInner, 60.65 - 2) << "the left wing stops short of the body";
+    EXPECT_LE(leftInner, 60.65 + body) << "the left wing reaches past the body";
+    EXPECT_LE(rightInner, 60.65 + body + 2) << "the right wing stops short of the body";
+    EXPECT_GE(rightInner, 60.65) << "the right wing reaches past the body";
 }
 
 }  // namespace
