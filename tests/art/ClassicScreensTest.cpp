@@ -1,9 +1,10 @@
 // The clips shown as vectors on the classic display: each file must carry every named
 // part the game reaches for, with the frames it jumps to, in the SVG subset our art
-// loader reads.
+// loader reads, and the registration points and sizes the screens' layout relies on.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -11,6 +12,12 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "media/Bitmap.h"
+#include "vector/Draw.h"
+#include "vector/Library.h"
+#include "vector/MovieClip.h"
+#include "vector/TextField.h"
 
 namespace {
 
@@ -46,25 +53,6 @@ void PrintTo(const Symbol& symbol, std::ostream* os) { *os << symbol.name; }
 
 bool isElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
 
-// The containers whose element children are the clip's named parts, one per frame.
-std::vector<pugi::xml_node> frameContainers(const pugi::xml_node& root) {
-    if (!root.attribute("data-timeline"))
-        return {root};
-    std::vector<pugi::xml_node> frames;
-    for (pugi::xml_node child : root.children())
-        if (isElement(child) && child.attribute("data-frame"))
-            frames.push_back(child);
-    return frames;
-}
-
-std::map<std::string, pugi::xml_node> namedParts(const pugi::xml_node& container) {
-    std::map<std::string, pugi::xml_node> parts;
-    for (pugi::xml_node child : container.children())
-        if (isElement(child) && child.attribute("id") && std::strcmp(child.name(), "defs") != 0)
-            parts[child.attribute("id").value()] = child;
-    return parts;
-}
-
 void forEachElement(const pugi::xml_node& node, const std::function<void(const pugi::xml_node&)>& visit) {
     for (pugi::xml_node child : node.children())
         if (isElement(child)) {
@@ -86,16 +74,6 @@ protected:
     pugi::xml_document doc;
     pugi::xml_node root;
 };
-
-TEST_P(ClassicScreen, EveryFrameCarriesEveryNamedPart) {
-    const auto frames = frameContainers(root);
-    ASSERT_EQ(static_cast<int>(frames.size()), GetParam().frames);
-    for (size_t f = 0; f < frames.size(); ++f) {
-        const auto parts = namedParts(frames[f]);
-        for (const std::string& part : GetParam().parts)
-            EXPECT_TRUE(parts.count(part)) << "frame " << f + 1 << " lacks " << part;
-    }
-}
 
 TEST_P(ClassicScreen, StaysInsideTheLoaderSubset) {
     const std::set<std::string> forbidden = {"style", "clipPath", "mask", "filter", "pattern", "symbol",
@@ -144,75 +122,141 @@ TEST_P(ClassicScreen, NamesAreUniqueAmongSiblings) {
 INSTANTIATE_TEST_SUITE_P(Symbols, ClassicScreen, ::testing::ValuesIn(kSymbols),
                          [](const ::testing::TestParamInfo<Symbol>& info) { return std::string(info.param.name); });
 
-double number(const pugi::xml_node& n, const char* attribute) { return n.attribute(attribute).as_double(); }
-
-std::string markup(const pugi::xml_node& n) {
-    struct Collect : pugi::xml_writer {
-        std::string text;
-        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    } out;
-    n.print(out, "", pugi::format_raw);
-    return out.text;
+// Through the loader the game uses.
+vec::Library& library() {
+    static vec::Library lib(std::string(MOSSBANK_SOURCE_ASSETS) + "/art");
+    return lib;
 }
 
-TEST(ClassicScreenDetails, BossFramesChangeOnlyThePicture) {
-    // The game wires continue_btn and stretches back_mc on frame 1, then jumps to the
-    // boss's frame: both must be the same parts, drawn the same, on every frame.
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(artPath("BossesAssets").c_str()));
-    const auto frames = frameContainers(doc.child("svg"));
-    ASSERT_EQ(frames.size(), 6u);
-    const auto first = namedParts(frames.front());
-    std::set<std::string> pictures;
-    for (size_t f = 0; f < frames.size(); ++f) {
-        const auto parts = namedParts(frames[f]);
-        for (const char* kept : {"back_mc", "continue_btn"}) {
-            ASSERT_TRUE(parts.count(kept)) << "frame " << f + 1;
-            EXPECT_EQ(markup(parts.at(kept)), markup(first.at(kept))) << kept << " differs on frame " << f + 1;
+vec::MovieClipPtr make(const std::string& symbol) {
+    vec::MovieClipPtr clip = library().create(symbol);
+    EXPECT_TRUE(clip) << symbol << ": " << library().error();
+    return clip;
+}
+
+core::Rect own(const vec::DisplayObject& part) { return part.getBounds(&part); }
+
+class ClassicClip : public ::testing::TestWithParam<Symbol> {};
+
+TEST_P(ClassicClip, EveryFrameShowsEveryNamedPart) {
+    const auto clip = make(GetParam().name);
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->totalFrames(), GetParam().frames);
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+        clip->gotoAndStop(f);
+        for (const std::string& name : GetParam().parts) {
+            const vec::DisplayObject* part = clip->getChildByName(name);
+            ASSERT_NE(part, nullptr) << "frame " << f << " lacks " << name;
+            const core::Rect b = part->getBounds(clip.get());
+            EXPECT_GT(b.width * b.height, 0) << name << " draws nothing on frame " << f;
         }
-        pictures.insert(markup(frames[f]));
     }
-    EXPECT_EQ(pictures.size(), 6u) << "two bosses share a picture";
 }
 
-TEST(ClassicScreenDetails, QuestionFieldHoldsBothLinesOfAQuestion) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(artPath("MessageBoxPopup").c_str()));
-    const pugi::xml_node field = doc.child("svg").find_child_by_attribute("text", "id", "title_txt");
-    ASSERT_TRUE(field) << "title_txt is not a text element under the root";
-    EXPECT_TRUE(field.attribute("data-textfield")) << "title_txt is a static caption, not a field";
-    EXPECT_STREQ(field.attribute("data-align").value(), "center");
-    const double size = number(field, "font-size");
-    ASSERT_GT(size, 0.0);
-    // The questions carry a line break, so the box must fit two lines of its own font.
-    EXPECT_GE(number(field, "data-height"), 2.0 * size);
-    const pugi::xml_node box = doc.child("svg");
-    const double width = number(field, "data-width");
-    EXPECT_GT(width, 0.0);
-    EXPECT_LE(number(field, "x") + width, number(box, "width")) << "field overhangs the box";
+INSTANTIATE_TEST_SUITE_P(Symbols, ClassicClip, ::testing::ValuesIn(kSymbols),
+                         [](const ::testing::TestParamInfo<Symbol>& info) { return std::string(info.param.name); });
+
+TEST(ClassicLayout, ButtonsHaveTheirOriginAtTheirTopLeft) {
+    // The press feedback shrinks a button to 0.7 and shifts it by its shrunk size, which
+    // keeps it centred only when its content starts at its origin.
+    const std::map<std::string, std::vector<std::string>> buttons = {
+        {"MessageBoxPopup", {"yes_btn", "no_btn"}},
+        {"BossesAssets", {"continue_btn"}},
+        {"StoryAssets", {"skip_mc", "next_mc"}},
+        {"WinRetryAssets", {"nextButton", "tryAgain", "menuButton"}},
+    };
+    for (const auto& [symbol, names] : buttons) {
+        const auto clip = make(symbol);
+        ASSERT_TRUE(clip);
+        for (const std::string& name : names) {
+            const vec::DisplayObject* button = clip->getChildByName(name);
+            ASSERT_NE(button, nullptr) << symbol << "." << name;
+            const core::Rect b = own(*button);
+            EXPECT_NEAR(b.x, 0, 3) << symbol << "." << name;
+            EXPECT_NEAR(b.y, 0, 3) << symbol << "." << name;
+        }
+    }
 }
 
-TEST(ClassicScreenDetails, ProgressFillStartsAtItsOriginAndIsFullWidthAt962) {
-    // setProgress sets the bar's width to 962 * p: its drawing must span exactly
-    // x = 0 .. 962 in its own units, with nothing (no stroke, no offset) widening it.
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(artPath("progressBar").c_str()));
-    const pugi::xml_node bar = doc.child("svg").find_child_by_attribute("g", "id", "bar");
-    ASSERT_TRUE(bar);
-    double left = 1e9, right = -1e9;
-    int shapes = 0;
-    forEachElement(bar, [&](const pugi::xml_node& n) {
-        ASSERT_STREQ(n.name(), "rect") << "the fill is made of rects so its extent can be checked";
-        EXPECT_FALSE(n.attribute("transform"));
-        const std::string stroke = n.attribute("stroke").value();
-        EXPECT_TRUE(stroke.empty() || stroke == "none") << "a stroke widens the bar beyond 962";
-        left = std::min(left, number(n, "x"));
-        right = std::max(right, number(n, "x") + number(n, "width"));
-        ++shapes;
-    });
-    ASSERT_GT(shapes, 0);
-    EXPECT_DOUBLE_EQ(left, 0.0);
-    EXPECT_DOUBLE_EQ(right, 962.0);
+TEST(ClassicLayout, BossFramesKeepTheirPartsAndChangeThePicture) {
+    // The game wires continue_btn and stretches back_mc on frame 1, then jumps to the
+    // boss's frame: both must stay the same instances where they were drawn.
+    const auto clip = make("BossesAssets");
+    ASSERT_TRUE(clip);
+    const vec::DisplayObject* back = clip->getChildByName("back_mc");
+    const vec::DisplayObject* next = clip->getChildByName("continue_btn");
+    ASSERT_TRUE(back && next);
+    const core::Rect backBox = back->getBounds(clip.get()), nextBox = next->getBounds(clip.get());
+    std::set<std::vector<uint32_t>> pictures;
+    for (int f = 1; f <= 6; ++f) {
+        clip->gotoAndStop(f);
+        EXPECT_EQ(clip->getChildByName("back_mc"), back) << "frame " << f;
+        EXPECT_EQ(clip->getChildByName("continue_btn"), next) << "frame " << f;
+        EXPECT_EQ(back->getBounds(clip.get()), backBox) << "frame " << f;
+        EXPECT_EQ(next->getBounds(clip.get()), nextBox) << "frame " << f;
+        media::Bitmap small(128, 96, true, 0);
+        const core::Matrix m = core::Matrix::scaling(128 / backBox.width, 96 / backBox.height);
+        vec::draw(small, *clip, &m, nullptr, true);
+        pictures.insert(std::vector<uint32_t>(small.data(), small.data() + 128 * 96));
+    }
+    EXPECT_EQ(pictures.size(), 6u) << "two bosses look the same";
+}
+
+TEST(ClassicLayout, QuestionFieldShowsBothLinesOfEachQuestion) {
+    const auto clip = make("MessageBoxPopup");
+    ASSERT_TRUE(clip);
+    auto* field = dynamic_cast<vec::TextField*>(clip->getChildByName("title_txt"));
+    ASSERT_NE(field, nullptr) << "title_txt is not a text field";
+    EXPECT_TRUE(field->multiline());
+    EXPECT_EQ(field->textFormat().align, vec::TextFormat::Align::Center);
+    const double buttonsTop = std::min(clip->getChildByName("yes_btn")->getBounds(clip.get()).y,
+                                       clip->getChildByName("no_btn")->getBounds(clip.get()).y);
+    for (const char* question : {"Are you sure you \nwant to exit?", "Are you sure you \nwant to leave?"}) {
+        field->setText(question);
+        EXPECT_EQ(field->numLines(), 2) << question;
+        EXPECT_LE(field->textWidth(), field->fieldWidth() - 2 * vec::TextField::kGutter) << question;
+        EXPECT_LE(field->textHeight(), field->fieldHeight() - 2 * vec::TextField::kGutter) << question;
+    }
+    const core::Rect f = field->getBounds(clip.get());
+    EXPECT_LT(f.bottom(), buttonsTop) << "the question runs into the buttons";
+}
+
+TEST(ClassicLayout, ProgressFillStartsAtItsOriginAndIsFullAt962) {
+    // setProgress sets the bar's width to 962 p in the clip's units and leaves its x alone.
+    const auto clip = make("progressBar");
+    ASSERT_TRUE(clip);
+    vec::DisplayObject* bar = clip->getChildByName("bar");
+    ASSERT_NE(bar, nullptr);
+    const core::Rect b = own(*bar);
+    EXPECT_NEAR(b.x, 0, 0.01);
+    EXPECT_NEAR(b.width, 962, 0.01);
+    const double left = bar->getBounds(clip.get()).x;
+    bar->setWidth(962 * 0.3);
+    EXPECT_NEAR(bar->getBounds(clip.get()).x, left, 0.01);
+    EXPECT_NEAR(bar->getBounds(clip.get()).width, 288.6, 0.01);
+    // The frame holds the full bar.
+    const core::Rect whole = clip->getBounds(clip.get());
+    bar->setWidth(962);
+    EXPECT_LE(bar->getBounds(clip.get()).right(), whole.right());
+}
+
+TEST(ClassicLayout, StoryPanelsShareOnePlaceInsideTheBand) {
+    // Panels cross-fade by alpha alone, and the clip is placed so a 2048-wide band from
+    // x = 0 is centred on the screen.
+    const auto clip = make("StoryAssets");
+    ASSERT_TRUE(clip);
+    const vec::DisplayObject* first = clip->getChildByName("story1");
+    ASSERT_NE(first, nullptr);
+    const core::Rect one = first->getBounds(clip.get());
+    for (int i = 1; i <= 11; ++i) {
+        const vec::DisplayObject* panel = clip->getChildByName("story" + std::to_string(i));
+        ASSERT_NE(panel, nullptr) << i;
+        const core::Rect b = panel->getBounds(clip.get());
+        EXPECT_GE(b.x, 0) << "story" << i;
+        EXPECT_LE(b.right(), 2048) << "story" << i;
+        EXPECT_NEAR(b.x + b.width / 2, one.x + one.width / 2, 40) << "story" << i << " is off the others' place";
+        EXPECT_NEAR(b.y + b.height / 2, one.y + one.height / 2, 40) << "story" << i << " is off the others' place";
+    }
 }
 
 }  // namespace
