@@ -91,6 +91,10 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
   virtual const std::vector<DisplayObjectPtr>* children() const { return nullptr; }
   // The object's own content, before its transform; none when it shows nothing.
   virtual std::optional<Rect> contentBounds() const { return std::nullopt; }
+  // Where the own content may paint: its bounds and what lines' corners and caps reach past them.
+  virtual std::optional<Rect> inkBounds() const { return contentBounds(); }
+  // How many separately painted parts the own content has (a fill and its line count apart).
+  virtual int paintedParts() const { return contentBounds() ? 1 : 0; }
   virtual void renderContent(const RenderContext&) const {}
   virtual bool hitContent(Point /*local*/) const { return false; }
 

@@ -133,6 +133,21 @@ std::optional<core::Rect> Graphics::bounds() const {
   return result;
 }
 
+int Graphics::paintedParts() const {
+  const auto parts = [](const VectorShape& s) { return (s.fill.visible() ? 1 : 0) + (s.stroke.visible() ? 1 : 0); };
+  int n = open_ ? parts(*open_) : 0;
+  for (const auto& s : shapes_) n += parts(*s);
+  return n;
+}
+
+std::optional<core::Rect> Graphics::inkBounds() const {
+  std::optional<core::Rect> result;
+  for (const auto& s : shapes_)
+    if (showsSomething(*s)) unite(result, s->inkBounds());
+  if (open_ && showsSomething(*open_)) unite(result, open_->inkBounds());
+  return result;
+}
+
 void Graphics::render(cairo_t* cr, const ColorTransform& color) const {
   for (const auto& s : shapes_) s->render(cr, color);
   if (open_) open_->render(cr, color);

@@ -32,6 +32,9 @@ class Graphics {
 
   bool empty() const { return shapes_.empty() && !open_; }
   std::optional<core::Rect> bounds() const;
+  std::optional<core::Rect> inkBounds() const;
+  // Fills and lines that show, each counted once.
+  int paintedParts() const;
   bool contains(core::Point local) const;
   void render(cairo_t* cr, const ColorTransform& color) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "vector/FilterEffects.h"
+#include "vector/InkBounds.h"
 #include "vector/PixelColor.h"
 
 namespace vec {
@@ -26,10 +27,9 @@ core::Matrix maskMatrix(const DisplayObject& mask, const core::Matrix& parentMat
 // Filters and masks work on the object's own pixels: draw it alone into a
 // layer big enough for the effects, run them, then composite the layer.
 void renderLayered(const DisplayObject& object, const RenderContext& ctx, const core::Matrix& parentMatrix) {
-  const auto bounds = object.boundsUnder(ctx.matrix);
+  const auto bounds = inkUnder(object, ctx.matrix);
   if (!bounds) return;
-  FilterReach reach;
-  for (const Filter& f : object.filters()) reach += filterReach(f);
+  const FilterReach reach = reachOf(object.filters());
 
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(ctx.cr, &cx0, &cy0, &cx1, &cy1);
@@ -91,15 +91,56 @@ void renderLayered(const DisplayObject& object, const RenderContext& ctx, const 
   cairo_surface_destroy(layer);
 }
 
-}  // namespace
+bool drawnAsLayer(const DisplayObject& object) { return !object.filters().empty() || object.mask(); }
 
-void renderContents(const DisplayObject& object, const RenderContext& ctx) {
+// Parts painted, counted up to `enough`; a child drawn as a layer is painted once.
+int paintedParts(const DisplayObject& object, int enough) {
+  int n = object.paintedParts();
+  if (const auto* list = object.children()) {
+    for (const auto& child : *list) {
+      if (n >= enough) break;
+      if (!child->visible() || child->isMask() || child->alpha() <= 0) continue;
+      n += drawnAsLayer(*child) ? 1 : paintedParts(*child, enough - n);
+    }
+  }
+  return n;
+}
+
+void renderParts(const DisplayObject& object, const RenderContext& ctx) {
   object.renderContent(ctx);
   if (const auto* list = object.children()) {
     for (const auto& child : *list) {
       if (child->visible() && !child->isMask()) renderChild(*child, ctx);
     }
   }
+}
+
+// Parts of a see-through object must not show through each other: they are
+// painted opaque into one group, and the group is faded as a whole.
+void renderFaded(const DisplayObject& object, const RenderContext& ctx) {
+  const auto ink = inkUnder(object, ctx.matrix);
+  if (!ink) return;
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  cairo_rectangle(cr, std::floor(ink->x), std::floor(ink->y), std::ceil(ink->right()) - std::floor(ink->x),
+                  std::ceil(ink->bottom()) - std::floor(ink->y));
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  RenderContext opaque = ctx;
+  opaque.color.alphaMultiplier = 1;
+  renderParts(object, opaque);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, ctx.color.alphaMultiplier);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void renderContents(const DisplayObject& object, const RenderContext& ctx) {
+  if (ctx.color.alphaMultiplier < 1 && ctx.color.alphaOffset == 0 && paintedParts(object, 2) > 1)
+    renderFaded(object, ctx);
+  else
+    renderParts(object, ctx);
 }
 
 void renderChild(const DisplayObject& child, const RenderContext& parent) {
@@ -110,7 +151,7 @@ void renderChild(const DisplayObject& child, const RenderContext& parent) {
   own.alphaMultiplier *= std::clamp(child.alpha(), 0.0, 1.0);
   ctx.color = parent.color.after(own);
   if (ctx.color.alphaMultiplier <= 0 && ctx.color.alphaOffset <= 0) return;
-  if (!child.filters().empty() || child.mask()) renderLayered(child, ctx, parent.matrix);
+  if (drawnAsLayer(child)) renderLayered(child, ctx, parent.matrix);
   else renderContents(child, ctx);
 }
 

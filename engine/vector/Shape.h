@@ -14,6 +14,8 @@ class Shape : public DisplayObject {
   const Graphics& graphics() const { return graphics_; }
 
   std::optional<Rect> contentBounds() const override { return graphics_.bounds(); }
+  std::optional<Rect> inkBounds() const override { return graphics_.inkBounds(); }
+  int paintedParts() const override { return graphics_.paintedParts(); }
   void renderContent(const RenderContext& ctx) const override;
   bool hitContent(Point local) const override { return graphics_.contains(local); }
   void dispose() override;

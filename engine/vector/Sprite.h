@@ -32,6 +32,8 @@ class Sprite : public DisplayObject {
   bool interactive() const override { return true; }
   const std::vector<DisplayObjectPtr>* children() const override { return &children_; }
   std::optional<Rect> contentBounds() const override { return graphics_.bounds(); }
+  std::optional<Rect> inkBounds() const override { return graphics_.inkBounds(); }
+  int paintedParts() const override { return graphics_.paintedParts(); }
   void renderContent(const RenderContext& ctx) const override;
   bool hitContent(Point local) const override { return graphics_.contains(local); }
   void dispose() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vec {
 namespace {
@@ -98,6 +99,16 @@ void VectorShape::close() {
 core::Rect VectorShape::bounds() const {
   if (!hasPoint_) return {};
   const double pad = stroke.visible() ? strokeStyle.width / 2 : 0;
+  return {minX_ - pad, minY_ - pad, maxX_ - minX_ + 2 * pad, maxY_ - minY_ + 2 * pad};
+}
+
+core::Rect VectorShape::inkBounds() const {
+  if (!hasPoint_ || !stroke.visible()) return bounds();
+  // A mitre reaches at most miterLimit half-widths from its corner, a square cap's corner √2.
+  double reach = 1;
+  if (strokeStyle.join == StrokeStyle::Join::Miter) reach = std::max(reach, strokeStyle.miterLimit);
+  if (strokeStyle.cap == StrokeStyle::Cap::Square) reach = std::max(reach, std::numbers::sqrt2);
+  const double pad = reach * strokeStyle.width / 2;
   return {minX_ - pad, minY_ - pad, maxX_ - minX_ + 2 * pad, maxY_ - minY_ + 2 * pad};
 }
 

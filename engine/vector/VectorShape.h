@@ -31,6 +31,8 @@ class VectorShape {
 
   // Tight bounds of the outline, half the line width added when stroked.
   core::Rect bounds() const;
+  // Where it may paint: also what mitred corners and square caps reach past the bounds.
+  core::Rect inkBounds() const;
   // Draws in the context's current user space.
   void render(cairo_t* cr, const ColorTransform& color) const;
   bool contains(core::Point local) const;

@@ -1,0 +1,29 @@
+#include "vector/InkBounds.h"
+
+#include "vector/Bounds.h"
+
+namespace vec {
+
+FilterReach reachOf(const FilterList& filters) {
+  FilterReach reach;
+  for (const Filter& f : filters) reach += filterReach(f);
+  return reach;
+}
+
+core::Rect grow(const core::Rect& r, const FilterReach& reach) {
+  return {r.x - reach.left, r.y - reach.top, r.width + reach.left + reach.right, r.height + reach.top + reach.bottom};
+}
+
+std::optional<core::Rect> inkUnder(const DisplayObject& object, const core::Matrix& m) {
+  std::optional<core::Rect> result;
+  if (const auto own = object.inkBounds()) unite(result, m.transformRect(*own));
+  if (const auto* list = object.children()) {
+    for (const auto& child : *list) {
+      if (!child->visible() || child->isMask()) continue;
+      if (const auto b = inkUnder(*child, child->localMatrix().then(m))) unite(result, grow(*b, reachOf(child->filters())));
+    }
+  }
+  return result;
+}
+
+}  // namespace vec
