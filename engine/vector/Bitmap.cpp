@@ -9,8 +9,8 @@ namespace vec {
 Bitmap::Bitmap(media::BitmapPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
 
 void Bitmap::setBitmapData(media::BitmapPtr data) {
-  data_ = std::move(data);
   invalidate();
+  data_ = std::move(data);
 }
 
 std::optional<Rect> Bitmap::contentBounds() const {

@@ -31,13 +31,13 @@ Matrix DisplayObject::localMatrix() const {
 }
 
 void DisplayObject::setLocalMatrix(const Matrix& m) {
+  invalidate();
   x_ = m.tx;
   y_ = m.ty;
   scaleX_ = std::hypot(m.a, m.b);
   scaleY_ = std::hypot(m.c, m.d);
   if (m.determinant() < 0) scaleY_ = -scaleY_;
   rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
-  invalidate();
 }
 
 Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
@@ -94,19 +94,22 @@ void DisplayObject::setHeight(double h) {
 void DisplayObject::setColorTransform(const ColorTransform& ct) { set(colorTransform_, ct); }
 
 void DisplayObject::setFilters(FilterList filters) {
-  filters_ = std::move(filters);
   invalidate();
+  filters_ = std::move(filters);
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
   if (mask.get() == this || mask == mask_) return;
+  // The masked area, and each mask that starts or stops being drawn itself.
+  invalidate();
+  if (mask_) mask_->invalidate();
+  if (mask) mask->invalidate();
   if (mask_) mask_->maskOf_ = nullptr;
   if (mask) {
     if (mask->maskOf_) mask->maskOf_->setMask(nullptr);
     mask->maskOf_ = this;
   }
   mask_ = std::move(mask);
-  invalidate();
 }
 
 DisplayObject* DisplayObject::root() {
@@ -134,7 +137,7 @@ void DisplayObject::invalidate() {
     if (!o->parent_) break;
     o = o->parent_;
   }
-  if (auto* s = dynamic_cast<Stage*>(o)) s->markDirty();
+  if (auto* s = dynamic_cast<Stage*>(o)) s->noteChange(*this);
 }
 
 double DisplayObject::tweenProperty(const std::string& name) const {

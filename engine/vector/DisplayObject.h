@@ -102,15 +102,17 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
   virtual void dispose();
   bool disposed() const { return disposed_; }
 
-  // Something this object shows changed: its stage redraws on the next render.
+  // Call before anything this object shows moves, changes or goes, and after
+  // anything joins it: its stage then redraws where it showed and where it
+  // shows at the next render.
   void invalidate();
 
  protected:
   template <class T>
   void set(T& field, T value) {
     if (field == value) return;
-    field = value;
     invalidate();
+    field = value;
   }
 
  private:

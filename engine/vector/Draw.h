@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "media/Bitmap.h"
 #include "vector/ColorTransform.h"
 #include "vector/DisplayObject.h"
@@ -12,5 +14,9 @@ namespace vec {
 // filters scaled bitmaps bilinearly. Pixels are composited source-over.
 void draw(media::Bitmap& target, const DisplayObject& source, const Matrix* matrix = nullptr,
           const ColorTransform* color = nullptr, bool smoothing = false);
+
+// Clears the whole-pixel areas of `target` and draws `source` again inside
+// them alone, as draw() with no extras would; pixels elsewhere stay.
+void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas);
 
 }  // namespace vec

@@ -102,9 +102,9 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
 }
 
 void Graphics::clear() {
+  changed();
   shapes_.clear();
   open_.reset();
-  changed();
 }
 
 void Graphics::addShape(VectorShapePtr shape) {

@@ -38,7 +38,8 @@ class Graphics {
   bool contains(core::Point local) const;
   void render(cairo_t* cr, const ColorTransform& color) const;
 
-  // Called after every change, so that a stage can redraw.
+  // Called before anything is taken away and after anything is added, so
+  // that a stage can redraw both what went and what came.
   std::function<void()> onChange;
 
  private:

@@ -1,6 +1,7 @@
 #include "vector/InkBounds.h"
 
 #include "vector/Bounds.h"
+#include "vector/Sprite.h"
 
 namespace vec {
 
@@ -24,6 +25,19 @@ std::optional<core::Rect> inkUnder(const DisplayObject& object, const core::Matr
     }
   }
   return result;
+}
+
+std::optional<core::Rect> inkOnRoot(const DisplayObject& object) {
+  core::Matrix m;
+  FilterReach reach;
+  for (const DisplayObject* o = &object; o->parent(); o = o->parent()) {
+    if (!o->visible() || o->isMask()) return std::nullopt;
+    m = m.then(o->localMatrix());
+    reach += reachOf(o->filters());
+  }
+  const auto ink = inkUnder(object, m);
+  if (!ink) return std::nullopt;
+  return grow(*ink, reach);
 }
 
 }  // namespace vec

@@ -17,4 +17,9 @@ core::Rect grow(const core::Rect& r, const FilterReach& reach);
 // object's own filters are left out; none when nothing would be painted.
 std::optional<core::Rect> inkUnder(const DisplayObject& object, const core::Matrix& m);
 
+// Where `object` shows when its root is drawn in its own coordinates: its
+// ink with its own and its ancestors' filter reach; none when it or an
+// ancestor is hidden or a mask.
+std::optional<core::Rect> inkOnRoot(const DisplayObject& object);
+
 }  // namespace vec

@@ -27,18 +27,18 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
   if (!child || child.get() == this) return;
   if (const auto* asSprite = dynamic_cast<const Sprite*>(child.get()); asSprite && asSprite->contains(this)) return;
   if (child->parent_ == this) {
+    child->invalidate();
     const auto it = std::find(children_.begin(), children_.end(), child);
     children_.erase(it);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
-    invalidate();
     return;
   }
   if (child->parent_) child->parent_->removeChild(child.get());
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
-  invalidate();
+  child->invalidate();
   if (stage()) broadcastStageEvent(*child, "addedToStage");
 }
 
@@ -49,9 +49,9 @@ void Sprite::detach(std::size_t index) {
     // A listener may have moved it meanwhile.
     if (child->parent_ != this) return;
   }
+  child->invalidate();
   children_.erase(std::find(children_.begin(), children_.end(), child));
   child->parent_ = nullptr;
-  invalidate();
 }
 
 void Sprite::removeChild(DisplayObject* child) {
@@ -100,6 +100,7 @@ void Sprite::replaceChildren(std::vector<DisplayObjectPtr> next) {
   };
   const bool onStage = stage() != nullptr;
   const auto before = children_;
+  for (const auto& c : before) c->invalidate();
   for (const auto& c : before) {
     if (in(next, c)) continue;
     if (onStage) broadcastStageEvent(*c, "removedFromStage");
@@ -113,7 +114,7 @@ void Sprite::replaceChildren(std::vector<DisplayObjectPtr> next) {
   }
   for (const auto& c : next) c->parent_ = this;
   children_ = std::move(next);
-  invalidate();
+  for (const auto& c : children_) c->invalidate();
   if (onStage)
     for (const auto& c : joining) broadcastStageEvent(*c, "addedToStage");
 }

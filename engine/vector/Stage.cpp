@@ -1,9 +1,9 @@
 #include "vector/Stage.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "vector/Draw.h"
+#include "vector/InkBounds.h"
 #include "vector/MouseEvent.h"
 
 namespace vec {
@@ -44,7 +44,8 @@ Stage::Stage(int width, int height)
       height_(std::max(0, height)),
       fullWidth_(width_),
       fullHeight_(height_),
-      surface_(width_, height_, true, 0) {}
+      surface_(width_, height_, true, 0),
+      damage_(width_, height_) {}
 
 void Stage::setSize(int width, int height) {
   width = std::max(0, width);
@@ -53,7 +54,8 @@ void Stage::setSize(int width, int height) {
   width_ = width;
   height_ = height;
   surface_ = media::Bitmap(width_, height_, true, 0);
-  dirty_ = true;
+  damage_ = Damage(width_, height_);
+  redrawAll_ = true;
 }
 
 void Stage::setFullScreenSize(int width, int height) {
@@ -109,12 +111,37 @@ bool Stage::feedPointer(const core::PointerEvent& event) {
   return under != nullptr;
 }
 
+void Stage::noteChange(const DisplayObject& object) {
+  if (redrawAll_) return;
+  auto held = object.weak_from_this();
+  if (held.expired()) {
+    redrawAll_ = true;
+    return;
+  }
+  // Only the first change before a render counts: later states were never drawn.
+  auto [entry, fresh] = changing_.try_emplace(&object, held);
+  if (!fresh) {
+    if (!entry->second.expired()) return;
+    entry->second = std::move(held);  // another object at the address of a dead one
+  }
+  if (const auto area = inkOnRoot(object)) damage_.add(*area);
+}
+
 bool Stage::render() {
-  if (!dirty_) return false;
-  dirty_ = false;
-  if (surface_.width() == 0 || surface_.height() == 0) return true;
-  std::memset(surface_.data(), 0, static_cast<std::size_t>(surface_.strideBytes()) * surface_.height());
-  draw(surface_, *this);
+  for (const auto& [address, held] : changing_) {
+    const auto object = held.lock();
+    if (object && object->root() == this)
+      if (const auto area = inkOnRoot(*object)) damage_.add(*area);
+  }
+  changing_.clear();
+  if (redrawAll_) {
+    redrawAll_ = false;
+    damage_.take();
+    damage_.addEverything();
+  }
+  redrawn_ = damage_.take();
+  if (redrawn_.empty()) return false;
+  redraw(surface_, *this, redrawn_);
   return true;
 }
 

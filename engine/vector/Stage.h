@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Signal.h"
 #include "core/Window.h"
 #include "media/Bitmap.h"
+#include "vector/Damage.h"
 #include "vector/Sprite.h"
 
 namespace vec {
 
 // The root of the classic display, in device pixels, top-left aligned and
 // unscaled. It turns pointer events into mouse events and rasterises itself
-// into one device-size bitmap, only when something on it changed; the GPU
+// into one device-size bitmap, only where something on it changed; the GPU
 // display shows that bitmap as an overlay.
 class Stage : public Sprite {
  public:
@@ -35,18 +38,28 @@ class Stage : public Sprite {
   // or its nearest ancestor that takes them; null over empty stage.
   DisplayObject* objectUnder(Point devicePx);
 
-  void markDirty() { dirty_ = true; }
-  // Redraws the surface when something changed; true when it did.
+  // Redraws what changed on the surface since the last render: where each
+  // changed object was and where it is now. True when anything was redrawn.
   bool render();
   const media::Bitmap& surface() const { return surface_; }
+  // The surface areas the last render redrew, whole pixels; nothing else changed.
+  const std::vector<core::Rect>& redrawn() const { return redrawn_; }
 
  private:
+  friend class DisplayObject;
+  // `object` is about to change, or has just joined: where it shows now
+  // needs a redraw, and where it shows at the next render.
+  void noteChange(const DisplayObject& object);
   void bubble(const std::string& type, DisplayObject* target, Point devicePx);
 
   int width_, height_;
   int fullWidth_, fullHeight_;
-  bool dirty_ = true;
   media::Bitmap surface_;
+  Damage damage_;
+  // The first render, a new size or an object that cannot be followed.
+  bool redrawAll_ = true;
+  std::unordered_map<const DisplayObject*, std::weak_ptr<const DisplayObject>> changing_;
+  std::vector<core::Rect> redrawn_;
   std::weak_ptr<DisplayObject> pressed_;
 };
 

@@ -54,42 +54,37 @@ std::vector<std::string> split(const std::string& s, char by) {
 
 TextField::TextField() = default;
 
-void TextField::changed() {
-  laidOut_ = false;
+void TextField::change(const std::function<void()>& apply) {
   invalidate();
+  apply();
+  laidOut_ = false;
 }
 
 void TextField::setText(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
-  changed();
+  if (text != text_) change([&] { text_ = std::move(text); });
 }
 
 void TextField::setTextFormat(const TextFormat& format) {
-  if (format == format_) return;
-  format_ = format;
-  changed();
+  if (format != format_) change([&] { format_ = format; });
 }
 
 void TextField::setMultiline(bool on) {
-  multiline_ = on;
-  changed();
+  change([&] { multiline_ = on; });
 }
 
 void TextField::setWordWrap(bool on) {
-  wordWrap_ = on;
-  changed();
+  change([&] { wordWrap_ = on; });
 }
 
 void TextField::setAutoSize(AutoSize a) {
-  autoSize_ = a;
-  changed();
+  change([&] { autoSize_ = a; });
 }
 
 void TextField::setFieldSize(double width, double height) {
-  boxWidth_ = std::max(0.0, width);
-  boxHeight_ = std::max(0.0, height);
-  changed();
+  change([&] {
+    boxWidth_ = std::max(0.0, width);
+    boxHeight_ = std::max(0.0, height);
+  });
 }
 
 void TextField::layout() const {

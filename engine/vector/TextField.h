@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,8 @@ class TextField : public DisplayObject {
     std::string text;
     double width;
   };
-  void changed();
+  // Marks the old box for redraw, applies the change and lays out again when next asked.
+  void change(const std::function<void()>& apply);
   void layout() const;
 
   std::string text_;

@@ -135,10 +135,13 @@ TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
   elsewhere->setX(3);
   EXPECT_FALSE(stage->render()) << "objects off the stage do not count";
 
-  static_cast<vec::Shape*>(b->getChildAt(0))->graphics().clear();
-  EXPECT_TRUE(stage->render());
   b->setAlpha(0.5);
   EXPECT_TRUE(stage->render());
+  static_cast<vec::Shape*>(b->getChildAt(0))->graphics().clear();
+  EXPECT_TRUE(stage->render());
+  EXPECT_EQ(stage->surface().getPixel32(105, 15), 0u);
+  b->setAlpha(1);
+  EXPECT_FALSE(stage->render()) << "a change to something that shows nothing redraws nothing";
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "media/Bitmap.h"
+#include "vector/Bitmap.h"
+#include "vector/Damage.h"
+#include "vector/Draw.h"
+#include "vector/Shape.h"
+#include "vector/Stage.h"
+
+namespace {
+
+std::shared_ptr<vec::Shape> box(uint32_t rgb, double x, double y, double w, double h) {
+  auto s = std::make_shared<vec::Shape>();
+  s->graphics().beginFill(rgb);
+  s->graphics().drawRect(0, 0, w, h);
+  s->graphics().endFill();
+  s->setX(x);
+  s->setY(y);
+  return s;
+}
+
+// A sharp triangle with a thick mitred line: its corners reach well past its bounds.
+std::shared_ptr<vec::Shape> spike(double x, double y) {
+  vec::VectorShape v;
+  v.moveTo(0, 0);
+  v.lineTo(60, 8);
+  v.lineTo(0, 16);
+  v.close();
+  v.fill = vec::Paint::solid(0xF7931E);
+  v.stroke = vec::Paint::solid(0x3B2A14);
+  v.strokeStyle.width = 6;
+  v.strokeStyle.miterLimit = 10;
+  auto s = std::make_shared<vec::Shape>();
+  s->graphics().addShape(std::make_shared<const vec::VectorShape>(std::move(v)));
+  s->setX(x);
+  s->setY(y);
+  return s;
+}
+
+// A scene like the start-up's: a full-stage background, a bar, art with
+// filters, a faded group, a mask and a bitmap.
+struct Scene {
+  Scene() {
+    auto sky = std::make_shared<vec::Gradient>();
+    sky->boundingBoxUnits = true;
+    sky->x2 = 0, sky->y2 = 1;
+    sky->stops = {{0, 0x7EC8E3, 1}, {1, 0xE4F5FB, 1}};
+    auto back = std::make_shared<vec::Shape>();
+    back->graphics().beginGradientFill(sky);
+    back->graphics().drawRect(0, 0, 320, 240);
+    back->graphics().endFill();
+    stage->addChild(back);
+
+    bar = box(0xFFD23F, 40, 200, 30, 12);
+    stage->addChild(bar);
+    glowing = box(0x5DA130, 200, 40, 30, 30);
+    glowing->setFilters({vec::GlowFilter{0x0099CC, 1, 12, 12, 2, 2, false, false}});
+    stage->addChild(glowing);
+    group = std::make_shared<vec::Sprite>();
+    group->addChild(box(0x2050C0, 0, 0, 40, 40));
+    group->addChild(box(0x2050C0, 20, 20, 40, 40));
+    group->setX(60);
+    group->setY(60);
+    group->setAlpha(0.5);
+    stage->addChild(group);
+    picture = box(0xC0392B, 150, 120, 80, 60);
+    window = box(0, 170, 130, 30, 30);
+    stage->addChild(picture);
+    stage->addChild(window);
+    picture->setMask(window);
+    auto pixels = std::make_shared<media::Bitmap>(10, 10, true, 0xFF8E44AD);
+    image = std::make_shared<vec::Bitmap>(pixels);
+    image->setX(280);
+    image->setY(10);
+    stage->addChild(image);
+    pointy = spike(20, 20);
+    stage->addChild(pointy);
+    stage->render();
+  }
+
+  std::shared_ptr<vec::Stage> stage = std::make_shared<vec::Stage>(320, 240);
+  std::shared_ptr<vec::Shape> bar, glowing, picture, window, pointy;
+  std::shared_ptr<vec::Sprite> group;
+  std::shared_ptr<vec::Bitmap> image;
+};
+
+bool inside(const std::vector<core::Rect>& areas, int x, int y) {
+  for (const auto& a : areas)
+    if (a.contains({x + 0.5, y + 0.5})) return true;
+  return false;
+}
+
+int channelGap(uint32_t a, uint32_t b) {
+  int gap = 0;
+  for (const int shift : {24, 16, 8, 0})
+    gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  return gap;
+}
+
+TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
+  struct Case {
+    std::string what;
+    std::function<void(Scene&)> change;
+  };
+  const Case cases[] = {
+      {"the bar grows", [](Scene& s) { s.bar->setWidth(90); }},
+      {"the bar shrinks", [](Scene& s) { s.bar->setScaleX(0.3); }},
+      {"a glowing box moves", [](Scene& s) { s.glowing->setX(230); }},
+      {"a glow grows", [](Scene& s) { s.glowing->setFilters({vec::GlowFilter{0x0099CC, 1, 30, 30, 2, 2, false, false}}); }},
+      {"a faded group fades further", [](Scene& s) { s.group->setAlpha(0.2); }},
+      {"a faded group moves", [](Scene& s) { s.group->setY(90); }},
+      {"a part of a faded group moves", [](Scene& s) { s.group->getChildAt(1)->setX(-20); }},
+      {"the mask moves", [](Scene& s) { s.window->setX(195); }},
+      {"the mask goes", [](Scene& s) { s.picture->setMask(nullptr); }},
+      {"a mitred spike turns", [](Scene& s) { s.pointy->setRotation(60); }},
+      {"a bitmap hides", [](Scene& s) { s.image->setVisible(false); }},
+      {"a bitmap gets other pixels",
+       [](Scene& s) { s.image->setBitmapData(std::make_shared<media::Bitmap>(20, 5, true, 0xFF27AE60)); }},
+      {"a box leaves", [](Scene& s) { s.stage->removeChild(s.glowing.get()); }},
+      {"a box joins", [](Scene& s) { s.stage->addChild(box(0x000000, 100, 150, 20, 20)); }},
+      {"a box comes to the top", [](Scene& s) { s.stage->addChild(s.bar); s.bar->setX(60); }},
+      {"a shape is cleared", [](Scene& s) { s.bar->graphics().clear(); }},
+      {"two changes far apart", [](Scene& s) {
+         s.bar->setX(10);
+         s.image->setY(30);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    const media::Bitmap before = s.stage->surface();
+    c.change(s);
+    ASSERT_TRUE(s.stage->render());
+    const auto& areas = s.stage->redrawn();
+    double redrawn = 0;
+    for (const auto& a : areas) redrawn += a.width * a.height;
+    EXPECT_LT(redrawn, 0.3 * 320 * 240) << "a small change redraws a small part";
+
+    media::Bitmap full(320, 240, true, 0);
+    vec::draw(full, *s.stage);
+    int outsideChanged = 0, wrong = 0;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        const uint32_t now = s.stage->surface().row(y)[x];
+        if (!inside(areas, x, y) && now != before.row(y)[x]) ++outsideChanged;
+        if (channelGap(now, full.row(y)[x]) > 1) ++wrong;
+      }
+    }
+    EXPECT_EQ(outsideChanged, 0);
+    EXPECT_EQ(wrong, 0) << "pixels that differ from a full redraw";
+  }
+}
+
+TEST(Redraw, MovingAnObjectClearsItsOldPlace) {
+  auto stage = std::make_shared<vec::Stage>(200, 100);
+  auto b = box(0x5DA130, 10, 10, 20, 20);
+  stage->addChild(b);
+  stage->render();
+  b->setX(120);
+  b->setY(50);
+  ASSERT_TRUE(stage->render());
+  EXPECT_EQ(stage->surface().getPixel32(20, 20), 0u);
+  EXPECT_EQ(stage->surface().getPixel32(130, 60), 0xFF5DA130u);
+  EXPECT_EQ(stage->redrawn().size(), 2u) << "two places apart, each redrawn alone";
+}
+
+TEST(Redraw, TheFirstRenderAndANewSizeRedrawEverything) {
+  auto stage = std::make_shared<vec::Stage>(100, 80);
+  EXPECT_TRUE(stage->render());
+  EXPECT_EQ(stage->redrawn(), (std::vector<core::Rect>{{0, 0, 100, 80}}));
+  EXPECT_FALSE(stage->render());
+
+  stage->setSize(120, 90);
+  EXPECT_TRUE(stage->render());
+  EXPECT_EQ(stage->redrawn(), (std::vector<core::Rect>{{0, 0, 120, 90}}));
+}
+
+TEST(Redraw, DamageMergesWhatMeetsAndStaysInsideTheSurface) {
+  vec::Damage d(100, 100);
+  d.add({10.2, 10.7, 5, 5});
+  EXPECT_EQ(d.take(), (std::vector<core::Rect>{{10, 10, 6, 6}})) << "grown to whole pixels";
+  EXPECT_TRUE(d.take().empty());
+
+  d.add({0, 0, 10, 10});
+  d.add({50, 50, 10, 10});
+  d.add({5, 5, 50, 50});  // meets both, so all three become one
+  EXPECT_EQ(d.take(), (std::vector<core::Rect>{{0, 0, 60, 60}}));
+
+  d.add({-20, 90, 50, 50});
+  d.add({0, 0, NAN, 5});
+  d.add({200, 0, 5, 5});
+  EXPECT_EQ(d.take(), (std::vector<core::Rect>{{0, 90, 30, 10}}));
+
+  for (int i = 0; i <= static_cast<int>(vec::Damage::kMaxRects); ++i) d.add({i * 20.0, i * 20.0, 5, 5});
+  EXPECT_EQ(d.take(), (std::vector<core::Rect>{{0, 0, 85, 85}})) << "too many become their union";
+}
+
+}  // namespace
