@@ -24,6 +24,24 @@ double powerOfTwoNotBelow(double size) {
   return side;
 }
 
+// The background is shown magnified with bilinear filtering, and the art
+// ends inside its power-of-two canvas, so a sample near the art's right or
+// bottom edge also reads the texels just past it, partly covered or empty.
+// Those texels (centre less than half a texel past the edge) repeat the
+// last whole column and row, so the stage's edge never mixes in transparency.
+void extendEdges(media::Bitmap& bitmap, double coveredWidth, double coveredHeight) {
+  const int wholeColumns = static_cast<int>(std::floor(coveredWidth));
+  const int lastReachedColumn = static_cast<int>(std::floor(coveredWidth + 0.5));
+  if (wholeColumns >= 1)
+    for (int x = wholeColumns; x <= lastReachedColumn; ++x)
+      bitmap.copyPixels(bitmap, core::Rect{wholeColumns - 1.0, 0, 1, double(bitmap.height())}, core::Point{double(x), 0});
+  const int wholeRows = static_cast<int>(std::floor(coveredHeight));
+  const int lastReachedRow = static_cast<int>(std::floor(coveredHeight + 0.5));
+  if (wholeRows >= 1)
+    for (int y = wholeRows; y <= lastReachedRow; ++y)
+      bitmap.copyPixels(bitmap, core::Rect{0, wholeRows - 1.0, double(bitmap.width()), 1}, core::Point{0, double(y)});
+}
+
 }  // namespace
 
 double AssetsManager::resizeToFullInsideAndExtend(vec::DisplayObject& object, double width, double height) {
@@ -56,7 +74,9 @@ media::BitmapPtr AssetsManager::drawBackground() const {
   clip->setX(0);
   clip->setY(0);
   holder->addChild(clip);
-  return Cloner::cloneBitmap3(*holder, true, 0xFFFFFF, true, canvasWidth, canvasHeight);
+  media::BitmapPtr drawn = Cloner::cloneBitmap3(*holder, true, 0xFFFFFF, true, canvasWidth, canvasHeight);
+  extendEdges(*drawn, clip->width(), clip->height());
+  return drawn;
 }
 
 void AssetsManager::generateBackground() {
