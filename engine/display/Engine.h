@@ -49,6 +49,7 @@ class Engine {
   // The device-sized picture above the tree (the classic display).
   void setOverlay(bool shown) { renderer_.setOverlay(shown); }
   void updateOverlay(const media::Bitmap& pixels) { renderer_.updateOverlay(pixels); }
+  void updateOverlay(const media::Bitmap& pixels, const Rect& area) { renderer_.updateOverlay(pixels, area); }
 
   // Rebuilds every texture from its source; returns how many could not be.
   int simulateContextLoss() { return renderer_.simulateContextLoss(); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "display/DisplayObject.h"
@@ -183,6 +184,27 @@ void Renderer::updateOverlay(const media::Bitmap& pixels) {
     if (!overlay_) return;
   }
   SDL_UpdateTexture(overlay_, nullptr, overlayPixels_->data(), overlayPixels_->strideBytes());
+}
+
+void Renderer::updateOverlay(const media::Bitmap& pixels, const Rect& area) {
+  const int w = pixels.width(), h = pixels.height();
+  if (!overlay_ || !overlayPixels_ || overlayPixels_->width() != w || overlayPixels_->height() != h)
+    return updateOverlay(pixels);
+  if (pixels.disposed()) return;
+  const auto clampTo = [](double v, int limit) { return v > 0 ? static_cast<int>(std::fmin(v, limit)) : 0; };
+  const int x0 = clampTo(std::floor(area.x), w), y0 = clampTo(std::floor(area.y), h);
+  const int x1 = clampTo(std::ceil(area.right()), w), y1 = clampTo(std::ceil(area.bottom()), h);
+  if (x1 <= x0 || y1 <= y0) return;
+  // The kept copy stays whole, for rebuilding the texture after a lost context.
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* from = pixels.row(y) + x0;
+    uint32_t* to = overlayPixels_->row(y) + x0;
+    if (premultiplied_) std::memcpy(to, from, static_cast<std::size_t>(x1 - x0) * 4);
+    else
+      for (int x = 0; x < x1 - x0; ++x) to[x] = media::Bitmap::unpremultiply(from[x]);
+  }
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  SDL_UpdateTexture(overlay_, &rect, overlayPixels_->row(y0) + x0, overlayPixels_->strideBytes());
 }
 
 void Renderer::drawOverlay() {

@@ -64,6 +64,9 @@ class Renderer {
   // A device-sized picture drawn above the tree, uploaded as one streaming
   // texture; the classic display is composited through it.
   void updateOverlay(const media::Bitmap& pixels);
+  // Uploads only the whole-pixel area of the same-sized picture; anything
+  // else (a new size, no texture yet) uploads it all.
+  void updateOverlay(const media::Bitmap& pixels, const Rect& area);
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }
 

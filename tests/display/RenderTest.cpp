@@ -202,6 +202,38 @@ TEST(Rendering, OverlayIsDrawnAboveTheTreeAndSurvivesALostContext) {
   EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFF0000FFu);
 }
 
+TEST(Rendering, AnOverlayAreaUploadsOnlyThatAreaAndItsCopyKeepsUp) {
+  for (const std::string driver : {"", "software"}) {
+    SCOPED_TRACE("driver " + driver);
+    Frame f(driver);
+    f.cover(0xFF0000FF);
+    f.gpu.renderer.setOverlay(true);
+    media::Bitmap overlay(64, 64, true, 0);
+    overlay.fillRect({0, 0, 32, 64}, 0xFFFFFF00);
+    f.gpu.renderer.updateOverlay(overlay, {0, 0, 8, 8});  // no texture yet: it all goes up
+    EXPECT_EQ(f.draw().getPixel32(20, 40), 0xFFFFFF00u);
+
+    overlay.fillRect({40, 10, 10, 10}, 0xFF00FF00);
+    overlay.fillRect({0, 0, 8, 8}, 0xFFFF0000);  // changed but outside the area
+    f.gpu.renderer.updateOverlay(overlay, {40, 10, 10, 10});
+    media::Bitmap px = f.draw();
+    EXPECT_EQ(px.getPixel32(45, 15), 0xFF00FF00u);
+    EXPECT_EQ(px.getPixel32(4, 4), 0xFFFFFF00u);
+    EXPECT_EQ(px.getPixel32(55, 30), 0xFF0000FFu);
+
+    // After a lost context the texture comes back as it was shown.
+    f.gpu.renderer.simulateContextLoss();
+    px = f.draw();
+    EXPECT_EQ(px.getPixel32(45, 15), 0xFF00FF00u);
+    EXPECT_EQ(px.getPixel32(4, 4), 0xFFFFFF00u);
+
+    // A picture of another size goes up whole.
+    media::Bitmap smaller(32, 32, true, 0xFF00FF00);
+    f.gpu.renderer.updateOverlay(smaller, {0, 0, 1, 1});
+    EXPECT_EQ(f.draw().getPixel32(40, 40), 0xFF00FF00u) << "stretched over the window";
+  }
+}
+
 struct ContextLoss : testing::Test {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("display-test-" + std::to_string(::getpid()));
   void SetUp() override { std::filesystem::create_directories(dir); }
