@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/utils/Cloner.h"
+#include "vector/Bitmap.h"
+#include "vector/Draw.h"
 #include "vector/Sprite.h"
 #include "vector/TextField.h"
 
@@ -36,6 +38,31 @@ media::BitmapPtr BitmapUtils::getCroppedBitmap(const media::Bitmap& source, doub
   auto cropped = std::make_shared<media::Bitmap>(width, height, true, 0);
   cropped->copyPixels(source, core::Rect{x, y, width, height}, core::Point{0, 0});
   return cropped;
+}
+
+media::BitmapPtr BitmapUtils::getScaledBitmap(const media::Bitmap& source, double scale) {
+  auto scaled = std::make_shared<media::Bitmap>(source.width() * scale, source.height() * scale, true, 0);
+  const vec::Bitmap shown(std::make_shared<media::Bitmap>(source), false);
+  const core::Matrix scaling = core::Matrix::scaling(scale, scale);
+  vec::draw(*scaled, shown, &scaling, nullptr, false);
+  return scaled;
+}
+
+core::Rect BitmapUtils::getScaledRect(const core::Rect& rectangle, double scale) {
+  return core::Rect{rectangle.x, rectangle.y, rectangle.width * scale, rectangle.height * scale};
+}
+
+media::BitmapPtr BitmapUtils::getEmptyBitmap(double width, double height) {
+  return std::make_shared<media::Bitmap>(width, height, true, 0xFFFFFF);
+}
+
+vec::TextFieldPtr BitmapUtils::cloneTextField(const vec::TextField& source) {
+  auto copy = std::make_shared<vec::TextField>();
+  copy->setTextFormat(source.textFormat());
+  // The classic display draws every field with the same anti-aliasing: nothing to copy for it.
+  copy->setText(source.text());
+  copy->setFieldSize(source.width(), source.height());
+  return copy;
 }
 
 double BitmapUtils::getScaleFactor(double width, double height, double targetWidth, double targetHeight,

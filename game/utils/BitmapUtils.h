@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Geometry.h"
 #include "media/Bitmap.h"
+#include "vector/TextField.h"
 
 namespace game {
 
@@ -31,6 +33,16 @@ class BitmapUtils {
   // rectangle; pixels beyond the source stay transparent.
   static media::BitmapPtr getCroppedBitmap(const media::Bitmap& source, double x, double y, double width,
                                            double height);
+  // A new transparent bitmap of the source's size times scale (fractions
+  // dropped), the source drawn into it scaled without smoothing.
+  static media::BitmapPtr getScaledBitmap(const media::Bitmap& source, double scale);
+  // The rectangle with its width and height times scale; x and y unchanged.
+  static core::Rect getScaledRect(const core::Rect& rectangle, double scale);
+  // A transparent bitmap of that size, filled with transparent white.
+  static media::BitmapPtr getEmptyBitmap(double width, double height);
+  // A new field with the source's format, text and box size, copied in that
+  // order; everything else is a new field's default.
+  static vec::TextFieldPtr cloneTextField(const vec::TextField& source);
   // The scale that fits width x height to the target in the given mode; 1 for an unknown mode.
   static double getScaleFactor(double width, double height, double targetWidth, double targetHeight,
                                const std::string& mode = FULL_FIT_INSIDE, double horizontalInset = 0,

@@ -19,6 +19,10 @@ media::BitmapPtr rasterise(const vec::DisplayObject& object, bool transparent, u
 
 }  // namespace
 
+media::BitmapPtr Cloner::cloneBitmap(const vec::DisplayObject& object) {
+  return rasterise(object, true, 0xFFFFFF, false, NAN, NAN, nullptr);
+}
+
 media::BitmapPtr Cloner::cloneBitmap2(const vec::DisplayObject& object, bool transparent, uint32_t fill,
                                       bool smoothing) {
   return rasterise(object, transparent, fill, smoothing, NAN, NAN, nullptr);

@@ -22,6 +22,8 @@ class Cloner {
     return value;
   }
 
+  // The object's width x height, filled with transparent white, drawn without smoothing.
+  static media::BitmapPtr cloneBitmap(const vec::DisplayObject& object);
   // The object's width x height, with that fill, drawn with that smoothing.
   static media::BitmapPtr cloneBitmap2(const vec::DisplayObject& object, bool transparent = true,
                                        uint32_t fill = 0xFFFFFF, bool smoothing = false);
