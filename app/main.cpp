@@ -77,7 +77,8 @@ int runGame(const app::Options& options) {
   loop.addHook(core::Phase::Input, [&] { window.pumpEvents(); });
   // After the per-frame event, before the GPU tree draws: the classic display above it.
   loop.addHook(core::Phase::Frame, [&] {
-    if (classicStage->render()) engine.updateOverlay(classicStage->surface());
+    if (classicStage->render())
+      for (const core::Rect& area : classicStage->redrawn()) engine.updateOverlay(classicStage->surface(), area);
   });
   engine.setOverlay(true);
 

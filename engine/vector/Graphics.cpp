@@ -149,8 +149,16 @@ std::optional<core::Rect> Graphics::inkBounds() const {
 }
 
 void Graphics::render(cairo_t* cr, const ColorTransform& color) const {
-  for (const auto& s : shapes_) s->render(cr, color);
-  if (open_) open_->render(cr, color);
+  // A stage redraws small areas of big art: what lies wholly outside the clip costs only this test.
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  const auto reaches = [&](const VectorShape& s) {
+    const core::Rect b = s.inkBounds();
+    return b.x <= x1 && b.right() >= x0 && b.y <= y1 && b.bottom() >= y0;
+  };
+  for (const auto& s : shapes_)
+    if (reaches(*s)) s->render(cr, color);
+  if (open_ && reaches(*open_)) open_->render(cr, color);
 }
 
 bool Graphics::contains(core::Point local) const {

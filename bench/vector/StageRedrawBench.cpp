@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "core/AppStorage.h"
+#include "core/Window.h"
+#include "display/Renderer.h"
+#include "media/Bitmap.h"
+#include "vector/Draw.h"
+#include "vector/Library.h"
+#include "vector/Stage.h"
+
+namespace {
+
+// The start-up screen's shape: the packaged splash art covering a device-size
+// stage, a progress bar near the bottom, and the overlay texture it goes to.
+struct SplashLike {
+  SplashLike(int width, int height)
+      : window((setenv("SDL_VIDEODRIVER", "offscreen", 0), core::Window::Options{"bench", width, height, false})),
+        renderer(window.sdlWindow()),
+        library(core::AppStorage::defaultAssetsDirectory() / "art"),
+        stage(std::make_shared<vec::Stage>(width, height)) {
+    auto splash = library.create("SplashScreen");
+    auto progress = library.create("progressBar");
+    if (!splash || !progress) throw std::runtime_error(library.error());
+    const vec::Rect art = splash->getBounds(splash.get());
+    const double cover = std::max(width / art.width, height / art.height);
+    splash->setScaleX(cover);
+    splash->setScaleY(cover);
+    progress->setScaleX(cover * 2);
+    progress->setScaleY(cover * 2);
+    progress->setX((width - progress->width()) / 2);
+    progress->setY(height - progress->height() - 40);
+    stage->addChild(splash);
+    stage->addChild(progress);
+    bar = progress->getChildByName("bar");
+    if (!bar) throw std::runtime_error("the progress bar art has no bar");
+    fullWidth = bar->width();
+    stage->render();
+    renderer.updateOverlay(stage->surface());
+  }
+
+  // The next frame's progress, 10 % to 100 % and round again.
+  void advance() {
+    progress = progress >= 1 ? 0.1 : progress + 0.01;
+    bar->setWidth(fullWidth * progress);
+  }
+
+  core::Window window;
+  gpu::Renderer renderer;
+  vec::Library library;
+  std::shared_ptr<vec::Stage> stage;
+  vec::DisplayObject* bar = nullptr;
+  double fullWidth = 0, progress = 0.1;
+};
+
+// What the stage does now: redraw and upload only where the bar changed.
+void BM_SplashLikeFrame(benchmark::State& state) {
+  SplashLike s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    s.advance();
+    if (s.stage->render())
+      for (const core::Rect& area : s.stage->redrawn()) s.renderer.updateOverlay(s.stage->surface(), area);
+  }
+}
+BENCHMARK(BM_SplashLikeFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// For comparison, the same frame redrawn and uploaded whole.
+void BM_SplashLikeFrameRedrawnWhole(benchmark::State& state) {
+  SplashLike s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  media::Bitmap whole = s.stage->surface();
+  for (auto _ : state) {
+    s.advance();
+    std::memset(whole.data(), 0, static_cast<std::size_t>(whole.strideBytes()) * whole.height());
+    vec::draw(whole, *s.stage);
+    s.renderer.updateOverlay(whole);
+  }
+}
+BENCHMARK(BM_SplashLikeFrameRedrawnWhole)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+}  // namespace
