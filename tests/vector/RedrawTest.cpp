@@ -9,8 +9,10 @@
 #include "vector/Bitmap.h"
 #include "vector/Damage.h"
 #include "vector/Draw.h"
+#include "vector/Fonts.h"
 #include "vector/Shape.h"
 #include "vector/Stage.h"
+#include "vector/TextField.h"
 
 namespace {
 
@@ -80,6 +82,14 @@ struct Scene {
     stage->addChild(image);
     pointy = spike(20, 20);
     stage->addChild(pointy);
+    vec::Fonts::registerEmbedded(MOSSBANK_SOURCE_ASSETS "/fonts");
+    label = std::make_shared<vec::TextField>();
+    label->setTextFormat({"Allgemeine", 20, 0x603813});
+    label->setAutoSize(vec::TextField::AutoSize::Left);
+    label->setText("Loading the meadow");
+    label->setX(100);
+    label->setY(160);
+    stage->addChild(label);
     stage->render();
   }
 
@@ -87,6 +97,7 @@ struct Scene {
   std::shared_ptr<vec::Shape> bar, glowing, picture, window, pointy;
   std::shared_ptr<vec::Sprite> group;
   std::shared_ptr<vec::Bitmap> image;
+  std::shared_ptr<vec::TextField> label;
 };
 
 bool inside(const std::vector<core::Rect>& areas, int x, int y) {
@@ -124,6 +135,7 @@ TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
       {"a box leaves", [](Scene& s) { s.stage->removeChild(s.glowing.get()); }},
       {"a box joins", [](Scene& s) { s.stage->addChild(box(0x000000, 100, 150, 20, 20)); }},
       {"a box comes to the top", [](Scene& s) { s.stage->addChild(s.bar); s.bar->setX(60); }},
+      {"a label gets shorter text", [](Scene& s) { s.label->setText("Go"); }},
       {"a shape is cleared", [](Scene& s) { s.bar->graphics().clear(); }},
       {"two changes far apart", [](Scene& s) {
          s.bar->setX(10);
