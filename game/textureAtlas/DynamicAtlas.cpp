@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
 #include "display/Texture.h"
 #include "game/textureAtlas/AtlasDescription.h"
-#include "game/textureAtlas/TextureItem.h"
+#include "game/textureAtlas/ShelfLayout.h"
+#include "game/textureAtlas/TextureItemDrawing.h"
 #include "vector/Bounds.h"
-#include "vector/Draw.h"
 #include "vector/MovieClip.h"
 
 namespace game {
@@ -28,31 +29,6 @@ void scaleFilters(vec::DisplayObject& child, double factor) {
         filter);
   }
   child.setFilters(std::move(filters));
-}
-
-// Builds one item from the child as it shows now.
-TextureItem drawItem(const vec::DisplayObject& child, const vec::Sprite& container, unsigned margin,
-                     bool preserveColor, const core::Rect& frameBounds, std::string textureName,
-                     std::string frameName) {
-  const core::Rect bounds = child.getBounds(&container);
-  const double left = std::floor(bounds.x), top = std::floor(bounds.y);
-  const double width = std::max(1.0, std::ceil(bounds.width) + 2.0 * margin);
-  const double height = std::max(1.0, std::ceil(bounds.height) + 2.0 * margin);
-
-  auto graphic = std::make_shared<media::Bitmap>(width, height, true, 0);
-  const core::Matrix toItem = child.localMatrix().then(core::Matrix::translation(margin - bounds.x, margin - bounds.y));
-  vec::ColorTransform color;
-  if (preserveColor) {
-    color = child.colorTransform();
-    color.alphaMultiplier *= child.alpha();
-  }
-  vec::draw(*graphic, child, &toItem, preserveColor ? &color : nullptr, true);
-
-  return TextureItem(std::move(graphic), std::move(textureName), std::move(frameName),
-                     static_cast<int32_t>(std::trunc(frameBounds.x - left)),
-                     static_cast<int32_t>(std::trunc(frameBounds.y - top)),
-                     static_cast<int32_t>(std::trunc(frameBounds.width)),
-                     static_cast<int32_t>(std::trunc(frameBounds.height)));
 }
 
 std::string baseName(const std::string& textureName) {
@@ -103,32 +79,17 @@ std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& 
         const std::string current = animated->currentLabel();
         if (!current.empty() && current != lastLabel) label = lastLabel = current;
       }
-      items.push_back(drawItem(child, container, margin, preserveColor, frameBounds,
-                               frameTextureName(child.name(), f - 1), std::move(label)));
+      items.push_back(drawTextureItem(child, &container, margin, preserveColor, frameBounds,
+                                      frameTextureName(child.name(), f - 1), std::move(label)));
     }
   }
 
-  const double rowWidth = DEFAULT_CANVAS_WIDTH;
+  layOutShelves(items, DEFAULT_CANVAS_WIDTH);
   auto positions = std::make_shared<PositionMap>();
-  int x = 0, y = 0, rowHeight = 0;
-  for (TextureItem& item : items) {
-    const int w = item.width, h = item.height;
-    if (x + w > rowWidth) {
-      x = 0;
-      y += rowHeight;
-      rowHeight = 0;
-    }
-    if (h + 1 > rowHeight) rowHeight = h + 1;
-    item.x = x;
-    item.y = y;
-    (*positions)[baseName(item.textureName)] = core::Rect{double(x), double(y), double(w), double(h)};
-    x += w + 1;
-  }
-
-  // Items never overlap, so blitting them is drawing them onto the empty canvas.
-  auto canvas = std::make_shared<media::Bitmap>(DEFAULT_CANVAS_WIDTH, DEFAULT_CANVAS_WIDTH, true, 0);
   for (const TextureItem& item : items)
-    canvas->copyPixels(*item.graphic, item.graphic->rect(), core::Point{double(item.x), double(item.y)});
+    (*positions)[baseName(item.textureName)] =
+        core::Rect{double(item.x), double(item.y), double(item.width), double(item.height)};
+  media::BitmapPtr canvas = paintItems(items, DEFAULT_CANVAS_WIDTH, DEFAULT_CANVAS_WIDTH);
 
   auto description = std::make_shared<pugi::xml_document>();
   pugi::xml_node root = description->append_child("TextureAtlas");
@@ -153,6 +114,28 @@ std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& 
   lastPositions = positions;
   if (!uploadTo) return nullptr;
   return std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(*uploadTo, canvas), atlasDescriptionText(root));
+}
+
+std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClassVector(vec::Library& library,
+                                                                 const std::vector<std::string>& symbols,
+                                                                 gpu::Renderer& uploadTo, double scaleFactor,
+                                                                 unsigned margin, bool preserveColor,
+                                                                 bool checkBounds) {
+  auto container = std::make_shared<vec::Sprite>();
+  for (const std::string& symbol : symbols) {
+    vec::MovieClipPtr instance = library.create(symbol);
+    if (!instance) throw std::runtime_error("art " + symbol + ": " + library.error());
+    instance->setName(symbol);
+    container->addChild(instance);
+  }
+  return fromClipContainer(*container, scaleFactor, margin, preserveColor, checkBounds, "atlas.png", &uploadTo);
+}
+
+std::vector<gpu::TexturePtr> DynamicAtlas::getTexturesByClass(const gpu::TextureAtlas& atlas,
+                                                              const std::string& symbol) {
+  std::vector<gpu::TexturePtr> textures;
+  for (const std::string& name : atlas.names(symbol)) textures.push_back(atlas.texture(name));
+  return textures;
 }
 
 }  // namespace game

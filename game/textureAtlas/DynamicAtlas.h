@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -10,7 +11,10 @@
 #include "display/Renderer.h"
 #include "display/TextureAtlas.h"
 #include "media/Bitmap.h"
+#include "display/BitmapFont.h"
+#include "vector/Library.h"
 #include "vector/Sprite.h"
+#include "vector/TextField.h"
 
 namespace game {
 
@@ -42,6 +46,32 @@ class DynamicAtlas {
                                                               bool checkBounds = false,
                                                               const std::string& imagePath = "atlas.png",
                                                               gpu::Renderer* uploadTo = nullptr);
+
+  // Builds and uploads a page from one new instance of each symbol, named
+  // by the symbol. Throws std::runtime_error naming a symbol the library
+  // cannot make.
+  static std::shared_ptr<gpu::TextureAtlas> fromClassVector(vec::Library& library,
+                                                            const std::vector<std::string>& symbols,
+                                                            gpu::Renderer& uploadTo, double scaleFactor = 1,
+                                                            unsigned margin = 0, bool preserveColor = true,
+                                                            bool checkBounds = false);
+  // Every frame of a symbol in the atlas: the textures whose names begin with it, by name.
+  static std::vector<gpu::TexturePtr> getTexturesByClass(const gpu::TextureAtlas& atlas, const std::string& symbol);
+
+  // A bitmap font of the characters in white in an auto-sized field of that
+  // font and size, registered for the GPU tree's text fields under fontId,
+  // or the font's name when fontId is empty.
+  static gpu::BitmapFontPtr bitmapFontFromString(gpu::Renderer& uploadTo, const std::string& chars,
+                                                 const std::string& fontName, double fontSize = 12,
+                                                 unsigned charMarginX = 0, const std::string& fontId = "");
+  // A bitmap font of the field's characters as the field draws them, last to
+  // first, each named by its code, a blank added when there is none; every
+  // character advances by its width plus twice charMarginX. Registered for
+  // the GPU tree's text fields under fontId, or the field's font when fontId
+  // is empty. Afterwards lastCanvasGenerated and lastGeneratedXML hold the
+  // font's page and its description. The field's text is left as it was.
+  static gpu::BitmapFontPtr bitmapFontFromTextField(gpu::Renderer& uploadTo, vec::TextField& field,
+                                                    unsigned charMarginX = 0, const std::string& fontId = "");
 
   // The name of frame `index` (from 0) of a child: name, "_", five digits.
   static std::string frameTextureName(const std::string& childName, int index);
