@@ -20,7 +20,7 @@ struct Splash {
   std::shared_ptr<game::SplashScreen> splash;
 };
 
-// A frame of the start-up: the bar moves, so the classic stage redraws it all.
+// A frame of the start-up: the bar moves, so the classic stage redraws what it covered and covers.
 void BM_SplashFrameWithNewProgress(benchmark::State& state) {
   Splash s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   double p = 0.1;
