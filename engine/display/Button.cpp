@@ -28,7 +28,9 @@ void Button::setEnabled(bool enabled) {
 void Button::onTouch(const TouchEvent& event) {
   if (!enabled_) return;
   for (const Touch& t : event.touches) {
-    if (t.phase == TouchPhase::Began && pressedTouch_ < 0) {
+    if (t.phase == TouchPhase::Began) {
+      // The newest press wins: an earlier one may have been dropped (the
+      // touch switch) and its end will never come.
       pressedTouch_ = t.id;
     } else if (t.phase == TouchPhase::Ended && t.id == pressedTouch_) {
       pressedTouch_ = -1;

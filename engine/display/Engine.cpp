@@ -61,7 +61,9 @@ void Engine::feedPointer(const core::PointerEvent& event) {
 void Engine::feedTouch(int id, TouchPhase phase, Point stagePoint) {
   if (!touchable_) return;
   const DisplayObjectPtr target = touches_.process(id, phase, stagePoint);
-  if (target) gestures_.feed(id, phase, stagePoint, target.get(), loop_.nowMillis());
+  // A handler may have switched touch off: the gestures must not take a
+  // touch whose end they will never see.
+  if (target && touchable_) gestures_.feed(id, phase, stagePoint, target.get(), loop_.nowMillis());
 }
 
 bool Engine::writeFramePng(const std::filesystem::path& file, std::string* error) {

@@ -22,8 +22,7 @@ Sprite::~Sprite() {
 
 void Sprite::addChild(DisplayObjectPtr child) {
   if (!child) throw std::invalid_argument("addChild of nothing");
-  const int top = child->parent_ == this ? numChildren() - 1 : numChildren();
-  addChildAt(std::move(child), top);
+  addChildAt(std::move(child), numChildren());
 }
 
 void Sprite::addChildAt(DisplayObjectPtr child, int index) {
@@ -32,7 +31,8 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
   if (auto* asSprite = dynamic_cast<Sprite*>(child.get()); asSprite && asSprite->contains(this))
     throw std::invalid_argument("an object cannot contain its own ancestor");
   if (child->parent_ == this) {
-    setChildIndex(child.get(), index);
+    // Past the end means the top, as for a new child.
+    setChildIndex(child.get(), index == numChildren() ? index - 1 : index);
     return;
   }
   checkIndex(index, numChildren());

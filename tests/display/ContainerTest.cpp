@@ -36,6 +36,9 @@ TEST(Container, AddingPutsOnTopAndReAddingMovesToTheTop) {
   EXPECT_EQ(order(s), "abc");
   s.addChildAt(named("d"), 3);
   EXPECT_EQ(order(s), "abcd");
+  s.addChildAt(a, 4);  // a child already here, to the index past the end: the top
+  EXPECT_EQ(order(s), "bcda");
+  s.addChildAt(a, 0);
   s.setChildIndex(a.get(), 2);
   EXPECT_EQ(order(s), "bcad");
   EXPECT_EQ(s.childIndex(c.get()), 1);

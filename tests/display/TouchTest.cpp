@@ -190,6 +190,24 @@ TEST_F(EngineTouch, TheGlobalSwitchStopsTouchesAndGesturesAndDropsTouchesInProgr
   EXPECT_EQ(events, 3);
 }
 
+TEST_F(EngineTouch, ATouchThatSwitchesTouchOffWhenItBeginsLeavesNoFingerBehindInTheGestures) {
+  auto field = quadAt(0, 0, 200, 100, "field");
+  engine.stage().addChild(field);
+  auto rotate = std::make_shared<gpu::RotateGesture>(field);
+  engine.gestures().add(rotate);
+  int began = 0;
+  rotate->onBegan.add([&] { ++began; });
+  field->addTouchListener(this, [&](const TouchEvent& e) {
+    if (e.touches.front().id == 1) engine.setTouchable(false);  // as a popup opening would
+  });
+
+  touch(1, TouchPhase::Began, 10, 10);
+  touch(1, TouchPhase::Ended, 10, 10);  // lifted while touch is off
+  engine.setTouchable(true);
+  touch(2, TouchPhase::Began, 50, 50);  // one finger alone is no turn
+  EXPECT_EQ(began, 0);
+}
+
 TEST_F(EngineTouch, RotationReportsTheAngleSinceTheLastReportClockwisePositive) {
   auto field = std::make_shared<Sprite>();
   auto piece = quadAt(0, 0, 100, 100, "piece");
@@ -280,6 +298,21 @@ TEST_F(EngineTouch, ButtonTriggersOnReleaseOverItAfterAPressOnIt) {
   touch(0, TouchPhase::Began, 110, 50);
   touch(0, TouchPhase::Ended, 110, 50);
   EXPECT_EQ(triggered, 2);
+}
+
+TEST_F(EngineTouch, AButtonWhosePressWasDroppedTakesTheNextPress) {
+  auto button = std::make_shared<gpu::Button>(
+      gpu::Texture::fromBitmap(engine.renderer(), std::make_shared<media::Bitmap>(40, 20, true, 0xFF336699)));
+  engine.stage().addChild(button);
+  int triggered = 0;
+  button->triggered.add([&] { ++triggered; });
+
+  touch(5, TouchPhase::Began, 10, 10);
+  engine.setTouchable(false);  // the press in progress is dropped, its end never comes
+  engine.setTouchable(true);
+  touch(6, TouchPhase::Began, 10, 10);
+  touch(6, TouchPhase::Ended, 10, 10);
+  EXPECT_EQ(triggered, 1);
 }
 
 }  // namespace
