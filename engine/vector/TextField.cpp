@@ -10,6 +10,11 @@ namespace {
 
 thread_local cairo_t* measureContext = nullptr;
 
+// Horizontal lean per unit of height of italic text, and the outline
+// stroke of bold text, relative to the font size.
+constexpr double kItalicSlant = 0.2;
+constexpr double kBoldStroke = 0.04;
+
 cairo_t* measurer() {
   if (!measureContext) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -22,7 +27,10 @@ cairo_t* measurer() {
 // Unhinted outlines and metrics, so sizes scale smoothly and measure the same everywhere.
 void useFont(cairo_t* cr, const TextFormat& format) {
   cairo_set_font_face(cr, Fonts::face(format.font));
-  cairo_set_font_size(cr, std::max(1.0, format.size));
+  const double size = std::max(1.0, format.size);
+  cairo_matrix_t scale;
+  cairo_matrix_init(&scale, size, 0, format.italic ? -kItalicSlant * size : 0, size, 0, 0);
+  cairo_set_font_matrix(cr, &scale);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -187,7 +195,15 @@ void TextField::renderContent(const RenderContext& ctx) const {
     else if (format_.align == TextFormat::Align::Right) x = w - kGutter - line.width;
     if (!line.text.empty()) {
       cairo_move_to(cr, x, baseline);
-      cairo_show_text(cr, line.text.c_str());
+      if (format_.bold) {
+        cairo_text_path(cr, line.text.c_str());
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, kBoldStroke * std::max(1.0, format_.size));
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+      } else {
+        cairo_show_text(cr, line.text.c_str());
+      }
     }
     baseline += lineHeight_;
   }

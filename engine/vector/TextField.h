@@ -14,6 +14,10 @@ struct TextFormat {
   double size = 12;
   uint32_t color = 0x000000;  // RGB
   Align align = Align::Left;
+  // Drawn from the regular outlines: bold thickens them, italic slants them;
+  // neither changes how far a character advances.
+  bool bold = false;
+  bool italic = false;
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 

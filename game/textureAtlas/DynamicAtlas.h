@@ -59,11 +59,12 @@ class DynamicAtlas {
   static std::vector<gpu::TexturePtr> getTexturesByClass(const gpu::TextureAtlas& atlas, const std::string& symbol);
 
   // A bitmap font of the characters in white in an auto-sized field of that
-  // font and size, registered for the GPU tree's text fields under fontId,
-  // or the font's name when fontId is empty.
+  // font, size and style, registered for the GPU tree's text fields under
+  // fontId, or the font's name when fontId is empty.
   static gpu::BitmapFontPtr bitmapFontFromString(gpu::Renderer& uploadTo, const std::string& chars,
                                                  const std::string& fontName, double fontSize = 12,
-                                                 unsigned charMarginX = 0, const std::string& fontId = "");
+                                                 bool bold = false, bool italic = false, unsigned charMarginX = 0,
+                                                 const std::string& fontId = "");
   // A bitmap font of the field's characters as the field draws them, last to
   // first, each named by its code, a blank added when there is none; every
   // character advances by its width plus twice charMarginX. Registered for

@@ -56,13 +56,14 @@ std::shared_ptr<pugi::xml_document> fontDescription(const std::vector<TextureIte
 }  // namespace
 
 gpu::BitmapFontPtr DynamicAtlas::bitmapFontFromString(gpu::Renderer& uploadTo, const std::string& chars,
-                                                      const std::string& fontName, double fontSize,
-                                                      unsigned charMarginX, const std::string& fontId) {
+                                                      const std::string& fontName, double fontSize, bool bold,
+                                                      bool italic, unsigned charMarginX, const std::string& fontId) {
   // The classic display draws only embedded fonts, all with the same
   // anti-aliasing; a name it does not know falls back to its first font.
   vec::TextField field;
   field.setAutoSize(vec::TextField::AutoSize::Left);
-  field.setTextFormat(vec::TextFormat{.font = fontName, .size = fontSize, .color = 0xFFFFFF});
+  field.setTextFormat(
+      vec::TextFormat{.font = fontName, .size = fontSize, .color = 0xFFFFFF, .bold = bold, .italic = italic});
   field.setText(chars);
   return bitmapFontFromTextField(uploadTo, field, charMarginX, fontId.empty() ? fontName : fontId);
 }

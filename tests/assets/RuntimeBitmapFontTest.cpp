@@ -3,6 +3,8 @@
 // the registration under the font's name.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "AssetsRig.h"
 #include "vector/Fonts.h"
 
@@ -47,7 +49,8 @@ TEST_F(RuntimeBitmapFont, CharactersLastToFirstWithOneBlank) {
 }
 
 TEST_F(RuntimeBitmapFont, DescriptionPlacesAndRegistration) {
-  const gpu::BitmapFontPtr font = DynamicAtlas::bitmapFontFromString(gpu.renderer, "WA", "Allgemeine", 40, 3, "Sign");
+  const gpu::BitmapFontPtr font = DynamicAtlas::bitmapFontFromString(gpu.renderer, "WA", "Allgemeine", 40, false, false, 3,
+                                                                           "Sign");
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(gpu::bitmapFont("Sign"), font);
 
@@ -93,6 +96,36 @@ TEST_F(RuntimeBitmapFont, DescriptionPlacesAndRegistration) {
       if ((pixel >> 24) > (strongest >> 24)) strongest = pixel;
     }
   EXPECT_EQ(strongest, 0xFFFFFFFFu);
+}
+
+// Ink of the glyph's rows from..to on the last page: total opacity and mean column.
+struct Ink {
+  double total = 0, meanX = 0;
+};
+Ink inkOf(const gpu::BitmapFont::Glyph& glyph, double from, double to) {
+  Ink ink;
+  double weighted = 0;
+  for (int y = int(glyph.region.y + from * glyph.region.height); y < int(glyph.region.y + to * glyph.region.height); ++y)
+    for (int x = int(glyph.region.x); x < int(glyph.region.x + glyph.region.width); ++x) {
+      const double alpha = DynamicAtlas::lastCanvasGenerated->getPixel32(x, y) >> 24;
+      ink.total += alpha;
+      weighted += alpha * (x - glyph.region.x);
+    }
+  ink.meanX = ink.total > 0 ? weighted / ink.total : 0;
+  return ink;
+}
+
+TEST_F(RuntimeBitmapFont, BoldThickensAndItalicSlants) {
+  const auto glyphI = [this](bool bold, bool italic) {
+    const gpu::BitmapFontPtr font =
+        DynamicAtlas::bitmapFontFromString(gpu.renderer, "I", "MyriadPro-Regular", 60, bold, italic);
+    const gpu::BitmapFont::Glyph glyph = *font->glyph(U'I');
+    return std::array<Ink, 3>{inkOf(glyph, 0, 1), inkOf(glyph, 0.25, 0.45), inkOf(glyph, 0.6, 0.8)};
+  };
+  const auto regular = glyphI(false, false), bold = glyphI(true, false), italic = glyphI(false, true);
+  EXPECT_GT(bold[0].total, 1.2 * regular[0].total);
+  EXPECT_NEAR(regular[1].meanX, regular[2].meanX, 0.5);
+  EXPECT_GT(italic[1].meanX, italic[2].meanX + 3) << "the upper part of an italic I leans right";
 }
 
 TEST_F(RuntimeBitmapFont, FromAFieldItsOwnFontNameAndTextStay) {
