@@ -29,7 +29,7 @@ BitmapFontPtr BitmapFont::fromXml(TexturePtr page, std::string_view xml) {
   font->size_ = info.attribute("size").as_double();
   font->lineHeight_ = common.attribute("lineHeight").as_double();
   font->page_ = std::move(page);
-  if (font->size_ <= 0) throw std::runtime_error("bitmap font XML: info size must be above 0");
+  if (!(font->size_ > 0)) throw std::runtime_error("bitmap font XML: info size must be above 0");
 
   for (const pugi::xml_node c : root.child("chars").children("char")) {
     if (c.attribute("page").as_int(0) != 0) continue;

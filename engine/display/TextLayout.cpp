@@ -105,8 +105,9 @@ TextLayout layoutText(const BitmapFont& font, std::string_view text, double boxW
   TextLayout out;
   const double lineHeight = font.lineHeight() * m.scale;
   out.lineCount = static_cast<int>(lines.size());
-  out.linesShown = lineHeight > 0 ? std::min(out.lineCount, static_cast<int>(std::floor(boxHeight / lineHeight + slack)))
-                                  : out.lineCount;
+  // Counted in doubles first: a box of no or unlimited height is no int.
+  const double room = lineHeight > 0 ? std::floor(boxHeight / lineHeight + slack) : out.lineCount;
+  out.linesShown = room >= out.lineCount ? out.lineCount : room > 0 ? static_cast<int>(room) : 0;
   out.fitted = out.linesShown == out.lineCount;
   for (const auto& line : lines)
     if (m.width(line) > boxWidth + slack) out.fitted = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -47,7 +48,8 @@ TEST(BitmapFontReading, ReadsMetricsGlyphsAndKerning) {
 
 TEST(BitmapFontReading, BadDescriptorsAreRefusedWithAReason) {
   for (const char* xml : {"", "<font><info face=\"x\" size=\"10\"/>", "<other/>",
-                          "<font><info face=\"x\" size=\"0\"/><common lineHeight=\"1\"/></font>"}) {
+                          "<font><info face=\"x\" size=\"0\"/><common lineHeight=\"1\"/></font>",
+                          "<font><info face=\"x\" size=\"nan\"/><common lineHeight=\"1\"/></font>"}) {
     EXPECT_THROW(gpu::BitmapFont::fromXml(nullptr, xml), std::runtime_error) << xml;
   }
 }
@@ -140,6 +142,12 @@ TEST(TextFieldTest, BoundsAreTheBoxAndFitIsReported) {
   EXPECT_FALSE(field.fitted());
   EXPECT_EQ(field.linesShown(), 2);
   field.setBoxSize(50, 30);
+  EXPECT_TRUE(field.fitted());
+  field.setBoxSize(50, -5);  // a box laid out too small shows nothing
+  EXPECT_EQ(field.linesShown(), 0);
+  EXPECT_FALSE(field.fitted());
+  field.setBoxSize(50, std::numeric_limits<double>::infinity());  // no limit down
+  EXPECT_EQ(field.linesShown(), 3);
   EXPECT_TRUE(field.fitted());
   gpu::TextField unknown(50, 20, "x", "NoSuchFont", 10);
   EXPECT_FALSE(unknown.fitted());
