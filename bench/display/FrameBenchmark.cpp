@@ -56,6 +56,7 @@ void BM_FrameOf500Images(benchmark::State& state) {
     s.renderer.renderFrame(*s.stage);
     SDL_RenderFlush(s.renderer.sdlRenderer());
   }
+  state.SetLabel(s.renderer.driverName());
   state.counters["draw_calls"] = s.renderer.drawCalls();
 }
 BENCHMARK(BM_FrameOf500Images)->Unit(benchmark::kMillisecond);
@@ -68,6 +69,7 @@ void BM_FrameOf500ImagesPresented(benchmark::State& state) {
     s.renderer.renderFrame(*s.stage);
     s.renderer.present();
   }
+  state.SetLabel(s.renderer.driverName());
   state.counters["draw_calls"] = s.renderer.drawCalls();
 }
 BENCHMARK(BM_FrameOf500ImagesPresented)->Unit(benchmark::kMillisecond)->UseRealTime();
