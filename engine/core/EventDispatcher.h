@@ -39,7 +39,9 @@ class EventDispatcher {
   EventDispatcher() = default;
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
-  virtual ~EventDispatcher() = default;
+  // A listener may destroy the dispatcher mid-dispatch; the rest of that
+  // dispatch then calls no one.
+  virtual ~EventDispatcher() { removeAllEventListeners(); }
 
   void addEventListener(const std::string& type, ListenerKey key, EventListener listener);
   void removeEventListener(const std::string& type, ListenerKey key);

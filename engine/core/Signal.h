@@ -22,6 +22,8 @@ struct Connection {
 // a listener added during a dispatch is first called by the next one, and a
 // listener removed during a dispatch is not called after its removal. An
 // add-once listener is removed before it runs, so it may add itself again.
+// dispatchUntil also stops once a listener has made `stop` true, for events
+// that a listener can keep from the ones after it.
 template <class... Args>
 class Signal {
  public:
@@ -30,6 +32,9 @@ class Signal {
   Signal() = default;
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
+  // A listener may destroy the signal's owner mid-dispatch; the rest of that
+  // dispatch then calls no one.
+  ~Signal() { removeAll(); }
 
   Connection add(Slot slot) { return insert(nullptr, std::move(slot), false); }
   Connection addOnce(Slot slot) { return insert(nullptr, std::move(slot), true); }
@@ -67,6 +72,11 @@ class Signal {
   std::size_t numListeners() const { return entries_.size(); }
 
   void dispatch(Args... args) {
+    dispatchUntil([] { return false; }, args...);
+  }
+
+  template <class Stop>
+  void dispatchUntil(Stop stop, Args... args) {
     const auto snapshot = entries_;
     for (const auto& entry : snapshot) {
       if (!entry->alive) continue;
@@ -74,6 +84,7 @@ class Signal {
       // Keep the slot alive even if the listener removes itself while running.
       const auto keep = entry;
       keep->slot(args...);
+      if (stop()) return;
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ TEST(EventDispatcher, ListenerAddedDuringDispatchWaitsForTheNextEvent) {
   EXPECT_EQ(secondCalls, 0);
   d.dispatchEventWith("tick");
   EXPECT_EQ(secondCalls, 1);
+}
+
+// An effect that removes and releases itself from its own per-frame listener.
+TEST(EventDispatcher, DispatcherDestroyedByAListenerCallsNoOneAfter) {
+  auto effect = std::make_unique<EventDispatcher>();
+  int self = 0, other = 0;
+  std::vector<std::string> calls;
+  effect->addEventListener("enterFrame", &self, [&](Event&) {
+    calls.push_back("self");
+    effect.reset();
+  });
+  effect->addEventListener("enterFrame", &other, [&](Event&) { calls.push_back("other"); });
+  effect->dispatchEventWith("enterFrame");
+  EXPECT_EQ(calls, std::vector<std::string>{"self"});
 }
 
 TEST(EventDispatcher, ListenersAreKeptPerTypeAndSeeTheirTarget) {

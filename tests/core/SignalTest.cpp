@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,33 @@ TEST(Signal, SameOwnerKeyKeepsOneSubscription) {
   signal.dispatch();
   EXPECT_EQ(calls, 3);
   EXPECT_FALSE(signal.has(&owner));
+}
+
+// A button's handler closes the popup that owns the button.
+TEST(Signal, OwnerDestroyedByAListenerCallsNoOneAfter) {
+  struct Button {
+    Signal<int> triggered;
+  };
+  auto button = std::make_unique<Button>();
+  std::vector<std::string> calls;
+  button->triggered.add([&](int v) {
+    calls.push_back(tag('a', v));
+    button.reset();
+  });
+  button->triggered.add([&](int v) { calls.push_back(tag('b', v)); });
+  button->triggered.addOnce([&](int v) { calls.push_back(tag('c', v)); });
+  button->triggered.dispatch(1);
+  EXPECT_EQ(calls, std::vector<std::string>{"a1"});
+}
+
+TEST(Signal, DispatchUntilStopsAfterTheListenerThatAskedForIt) {
+  Signal<std::vector<std::string>&> signal;
+  signal.add([](std::vector<std::string>& seen) { seen.push_back("first"); });
+  signal.add([](std::vector<std::string>& seen) { seen.push_back("stopper"); });
+  signal.add([](std::vector<std::string>& seen) { seen.push_back("last"); });
+  std::vector<std::string> seen;
+  signal.dispatchUntil([&] { return seen.size() == 2; }, seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "stopper"}));
 }
 
 TEST(Signal, ListenerMayIgnoreThePayload) {
