@@ -30,7 +30,7 @@ std::string Application::cpuArchitecture() const {
 
 KeyEvent Application::pressKey(uint32_t code) {
   KeyEvent e{code};
-  keyDown.dispatch(e);
+  keyDown.dispatchUntil([&] { return e.propagationStopped; }, e);
   // A device's own handling of the back key, unless a listener prevented it:
   // the app closes.
   if (code == keys::Back && !e.defaultPrevented && cpuArchitecture() == "ARM") exit();
@@ -39,7 +39,7 @@ KeyEvent Application::pressKey(uint32_t code) {
 
 KeyEvent Application::releaseKey(uint32_t code) {
   KeyEvent e{code};
-  keyUp.dispatch(e);
+  keyUp.dispatchUntil([&] { return e.propagationStopped; }, e);
   return e;
 }
 

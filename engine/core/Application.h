@@ -57,7 +57,8 @@ class Application {
   void setRatingPrompt(std::unique_ptr<RatingPromptService> r) { ratingPrompt_ = std::move(r); }
 
   // Lifecycle and keys as they arrive from the platform (or from a test).
-  // On "ARM" a back key whose default is not prevented exits the app.
+  // A key reaches no listener after one that stopped its propagation. On
+  // "ARM" a back key whose default is not prevented exits the app.
   void notifyActivated() { activated.dispatch(); }
   void notifyDeactivated() { deactivated.dispatch(); }
   KeyEvent pressKey(uint32_t code);

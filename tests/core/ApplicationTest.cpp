@@ -68,6 +68,23 @@ TEST_F(App, BackKeyClosesTheAppOnADeviceUnlessAListenerPreventsIt) {
   }
 }
 
+TEST_F(App, AKeyWhosePropagationIsStoppedReachesNoLaterListener) {
+  std::vector<std::string> log;
+  for (auto* signal : {&app.keyDown, &app.keyUp}) {
+    const std::string kind = signal == &app.keyDown ? "down" : "up";
+    signal->add([&log, kind](core::KeyEvent& e) {
+      log.push_back(kind + " stopper");
+      if (e.code == keys::Back) e.stopPropagation();
+    });
+    signal->add([&log, kind](core::KeyEvent&) { log.push_back(kind + " later"); });
+  }
+  EXPECT_TRUE(app.pressKey(keys::Back).propagationStopped);
+  EXPECT_TRUE(app.releaseKey(keys::Back).propagationStopped);
+  app.pressKey('A');
+  const std::vector<std::string> expected = {"down stopper", "up stopper", "down stopper", "down later"};
+  EXPECT_EQ(log, expected);
+}
+
 TEST_F(App, ExitStopsTheCurrentLoopAfterThisTurn) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
   int frames = 0;
