@@ -7,23 +7,23 @@
 namespace core {
 
 namespace {
-Loop* currentLoop = nullptr;
+// Loops alive, oldest first; the last is current. They may go in any order.
+std::vector<Loop*>& loops() {
+  static std::vector<Loop*> all;
+  return all;
 }
+}  // namespace
 
-Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), previous_(currentLoop) {
-  currentLoop = this;
-}
+Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) { loops().push_back(this); }
 
-Loop::~Loop() {
-  if (currentLoop == this) currentLoop = previous_;
-}
+Loop::~Loop() { std::erase(loops(), this); }
 
 Loop& Loop::current() {
-  if (!currentLoop) throw std::logic_error("no main loop exists");
-  return *currentLoop;
+  if (loops().empty()) throw std::logic_error("no main loop exists");
+  return *loops().back();
 }
 
-bool Loop::exists() { return currentLoop != nullptr; }
+bool Loop::exists() { return !loops().empty(); }
 
 HookId Loop::addHook(Phase phase, std::function<void()> hook) {
   hooks_[static_cast<std::size_t>(phase)].push_back(std::make_shared<Hook>(Hook{++lastHook_, std::move(hook)}));

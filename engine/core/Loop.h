@@ -26,8 +26,8 @@ using HookId = uint64_t;
 
 // The single-threaded main loop. Layers plug their work into phases; the
 // loop owns the timers and the posted-completion queue. One loop is current
-// at a time, reached by Loop::current(); a test makes its own with a
-// VirtualClock and steps frames by hand.
+// at a time (the latest made that still exists), reached by Loop::current();
+// a test makes its own with a VirtualClock and steps frames by hand.
 class Loop {
  public:
   explicit Loop(std::shared_ptr<Clock> clock = std::make_shared<SystemClock>());
@@ -72,7 +72,6 @@ class Loop {
   bool exitRequested_ = false;
   double frameIntervalMs_ = 1000.0 / 60.0;
   uint64_t frameCount_ = 0;
-  Loop* previous_;
 };
 
 // Timers and completions on the current loop.

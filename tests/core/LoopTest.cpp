@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +98,18 @@ TEST_F(VirtualLoop, PostedCompletionNeverRunsInsideThePostingCall) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   loop.runOneFrame();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Loops, TheLatestLoopStillAliveIsCurrentWhateverTheOrderTheyGo) {
+  auto clock = std::make_shared<core::VirtualClock>();
+  auto first = std::make_unique<Loop>(clock);
+  auto second = std::make_unique<Loop>(clock);
+  EXPECT_EQ(&Loop::current(), second.get());
+  first.reset();
+  EXPECT_EQ(&Loop::current(), second.get());
+  second.reset();
+  EXPECT_FALSE(Loop::exists());
+  EXPECT_THROW(Loop::current(), std::logic_error);
 }
 
 TEST_F(VirtualLoop, CompletionPostedFromAnotherThreadRunsOnTheLoop) {
