@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Application.h"
@@ -75,6 +76,14 @@ void Window::setActive(bool active) {
   else Application::instance().notifyDeactivated();
 }
 
+int Window::idForNewFinger() const {
+  if (fingers_.empty() && !mouseDown_) return 0;
+  for (int id = 1;; ++id) {
+    const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; });
+    if (!taken) return id;
+  }
+}
+
 void Window::handleEvent(const SDL_Event& e) {
   Application& app = Application::instance();
   const Point size = sizeInPixels();
@@ -130,8 +139,14 @@ void Window::handleEvent(const SDL_Event& e) {
       const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                         : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                  : PointerEvent::Kind::Move;
-      // Finger ids are large and arbitrary; the mouse keeps 0.
-      const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0x3FFFFFFF);
+      auto found = fingers_.find(e.tfinger.fingerId);
+      if (found == fingers_.end()) {
+        // A finger that went down before this window saw it is ignored.
+        if (kind != PointerEvent::Kind::Down) break;
+        found = fingers_.emplace(e.tfinger.fingerId, idForNewFinger()).first;
+      }
+      const int id = found->second;
+      if (kind == PointerEvent::Kind::Up) fingers_.erase(found);
       pointer.dispatch({kind, id, {e.tfinger.x * size.x, e.tfinger.y * size.y}});
       break;
     }

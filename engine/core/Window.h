@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/Geometry.h"
@@ -13,7 +15,7 @@ namespace core {
 struct PointerEvent {
   enum class Kind { Down, Move, Up };
   Kind kind;
-  int id;            // 0 is the mouse or the first finger
+  int id;            // 0 is the mouse or the primary finger
   Point devicePx;    // in window pixels
 };
 
@@ -49,10 +51,14 @@ class Window {
 
  private:
   void setActive(bool active);
+  // The pointer id of a finger going down: 0 when nothing else touches,
+  // as the classic display follows only the primary pointer.
+  int idForNewFinger() const;
 
   SDL_Window* window_ = nullptr;
   bool active_ = true;
   bool mouseDown_ = false;
+  std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id, while down
 };
 
 // SDL2 keycode to the game's key code (core/Keys.h).
