@@ -21,6 +21,11 @@ Sprite::Sprite() {
   graphics_.onChange = [this] { invalidate(); };
 }
 
+Sprite::~Sprite() {
+  for (const auto& c : children_)
+    if (c->parent_ == this) c->parent_ = nullptr;
+}
+
 void Sprite::addChild(DisplayObjectPtr child) { addChildAt(std::move(child), numChildren()); }
 
 void Sprite::addChildAt(DisplayObjectPtr child, int index) {

@@ -11,6 +11,8 @@ namespace vec {
 class Sprite : public DisplayObject {
  public:
   Sprite();
+  // Children that live on elsewhere (held by a tween or a timer) lose their parent.
+  ~Sprite() override;
 
   Graphics& graphics() { return graphics_; }
   const Graphics& graphics() const { return graphics_; }

@@ -170,3 +170,48 @@ TEST(Dispose, LeavesAnInertObjectAndIsSafeToRepeat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tween or a button's feedback may hold a part after the screen holding it
+// is gone; the part then has no parent, and changing it is safe.
+TEST(Ownership, ChildrenOutlivingTheirContainerAreLeftWithoutAParent) {
+  const auto part = [] {
+    auto s = std::make_shared<vec::Shape>();
+    s->graphics().beginFill(0);
+    s->graphics().drawRect(0, 0, 4, 4);
+    s->graphics().endFill();
+    return s;
+  };
+  std::vector<std::shared_ptr<vec::DisplayObject>> kept;
+  std::shared_ptr<vec::Sprite> inner;
+  {
+    auto holder = std::make_shared<vec::Sprite>();
+    auto nested = std::make_shared<vec::Sprite>();
+    holder->addChild(nested);
+    nested->addChild(part());
+    kept.push_back(nested->childAt(0));  // its parent and grandparent both go
+
+    auto screen = std::make_shared<vec::Sprite>();
+    inner = std::make_shared<vec::Sprite>();
+    screen->addChild(inner);
+    inner->addChild(part());
+    kept.push_back(inner);  // keeps its own child
+
+    auto stage = std::make_shared<vec::Stage>(10, 10);
+    auto onStage = part();
+    stage->addChild(onStage);
+    stage->render();
+    kept.push_back(onStage);
+  }
+  EXPECT_EQ(inner->getChildAt(0)->parent(), inner.get());
+  for (const auto& o : kept) {
+    EXPECT_EQ(o->parent(), nullptr);
+    EXPECT_EQ(o->stage(), nullptr);
+    o->setScaleX(0.7);
+    o->removeFromParent();
+  }
+}
+
+}  // namespace
+
