@@ -19,9 +19,18 @@ Library::Library(std::filesystem::path artDirectory, std::filesystem::path fonts
   if (!Fonts::has("Allgemeine")) Fonts::registerEmbedded(fontsDirectory);
 }
 
+namespace {
+
+// A symbol is a file of the art directory itself, never a path out of it.
+bool plainName(const std::string& symbol) {
+  return !symbol.empty() && symbol.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
 bool Library::has(const std::string& symbol) const {
   std::error_code ec;
-  return !symbol.empty() && std::filesystem::is_regular_file(directory_ / (symbol + ".svg"), ec);
+  return plainName(symbol) && std::filesystem::is_regular_file(directory_ / (symbol + ".svg"), ec);
 }
 
 std::vector<std::string> Library::symbols() const {

@@ -181,6 +181,9 @@ TEST_F(BrokenArt, ReportsFileAndLineAndMakesNothing) {
   }
   EXPECT_FALSE(library.create("Absent"));
   EXPECT_NE(library.error().find("Absent"), std::string::npos);
+  // A symbol name is a file of the directory, never a path out of it, even to art that exists.
+  EXPECT_FALSE(fixtures().create("../vector/Badge"));
+  EXPECT_NE(fixtures().error().find("../vector/Badge"), std::string::npos);
 }
 
 TEST(Library, ReadsEveryPackagedSymbol) {
