@@ -305,6 +305,13 @@ TEST(Textures, BadBitmapsAreRefusedAndRegionsNeverReleaseTheirPage) {
   auto page = gpu.solid(16, 16, 0xFFFFFFFF);
   auto wing = gpu::Texture::region(page, {0, 0, 8, 8});
   auto body = gpu::Texture::region(page, {8, 0, 8, 8});
+  // Releasing a tree of images releases none of their textures.
+  auto holder = std::make_shared<gpu::Sprite>();
+  holder->addChild(std::make_shared<Image>(page));
+  holder->addChild(std::make_shared<Image>(wing));
+  holder->dispose();
+  EXPECT_FALSE(page->disposed());
+  EXPECT_FALSE(wing->disposed());
   wing->dispose();
   EXPECT_FALSE(page->disposed());
   EXPECT_FALSE(body->disposed());
