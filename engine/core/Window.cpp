@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Application.h"
 #include "core/Keys.h"
@@ -72,6 +73,10 @@ void Window::pumpEvents() {
 void Window::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  if (!active) {
+    const auto down = std::exchange(fingers_, {});
+    for (const auto& [sdlId, finger] : down) pointer.dispatch({PointerEvent::Kind::Up, finger.id, finger.at});
+  }
   if (active) Application::instance().notifyActivated();
   else Application::instance().notifyDeactivated();
 }
@@ -79,7 +84,7 @@ void Window::setActive(bool active) {
 int Window::idForNewFinger() const {
   if (fingers_.empty() && !mouseDown_) return 0;
   for (int id = 1;; ++id) {
-    const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; });
+    const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second.id == id; });
     if (!taken) return id;
   }
 }
@@ -143,11 +148,13 @@ void Window::handleEvent(const SDL_Event& e) {
       if (found == fingers_.end()) {
         // A finger that went down before this window saw it is ignored.
         if (kind != PointerEvent::Kind::Down) break;
-        found = fingers_.emplace(e.tfinger.fingerId, idForNewFinger()).first;
+        found = fingers_.emplace(e.tfinger.fingerId, Finger{idForNewFinger(), {}}).first;
       }
-      const int id = found->second;
+      const int id = found->second.id;
+      const Point at{e.tfinger.x * size.x, e.tfinger.y * size.y};
       if (kind == PointerEvent::Kind::Up) fingers_.erase(found);
-      pointer.dispatch({kind, id, {e.tfinger.x * size.x, e.tfinger.y * size.y}});
+      else found->second.at = at;
+      pointer.dispatch({kind, id, at});
       break;
     }
     default:

@@ -50,6 +50,8 @@ class Window {
   void handleEvent(const SDL_Event& event);
 
  private:
+  // Leaving, the app may never hear of the fingers lifted meanwhile: each
+  // finger still down ends where it was last seen.
   void setActive(bool active);
   // The pointer id of a finger going down: 0 when nothing else touches,
   // as the classic display follows only the primary pointer.
@@ -58,7 +60,11 @@ class Window {
   SDL_Window* window_ = nullptr;
   bool active_ = true;
   bool mouseDown_ = false;
-  std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id, while down
+  struct Finger {
+    int id;
+    Point at;
+  };
+  std::map<int64_t, Finger> fingers_;  // by SDL finger id, while down
 };
 
 // SDL2 keycode to the game's key code (core/Keys.h).

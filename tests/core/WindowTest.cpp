@@ -63,4 +63,29 @@ TEST(Window, FingersBecomePointersWithThePrimaryFingerAsZero) {
   EXPECT_DOUBLE_EQ(at[0].y, 0.5 * size.y);
 }
 
+TEST(Window, FingersStillDownEndWhereTheyWereWhenTheAppLosesFocus) {
+  core::Window window(core::Window::Options{.title = "test", .width = 64, .height = 48});
+  std::vector<std::string> seen;
+  std::vector<core::Point> at;
+  window.pointer.add([&](const core::PointerEvent& p) {
+    seen.push_back(describe(p));
+    at.push_back(p.devicePx);
+  });
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_Event focusGained = focusLost;
+  focusGained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+
+  for (const SDL_Event& e : {finger(SDL_FINGERDOWN, 3), finger(SDL_FINGERMOTION, 3, 0.75f, 0.25f), focusLost,
+                             // Lifted while away: already ended.
+                             finger(SDL_FINGERUP, 3), focusGained, finger(SDL_FINGERDOWN, 4)})
+    window.handleEvent(e);
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 0", "move 0", "up 0", "down 0"}));
+  ASSERT_EQ(at.size(), 4u);
+  EXPECT_EQ(at[2].x, at[1].x);
+  EXPECT_EQ(at[2].y, at[1].y);
+}
+
 }  // namespace
