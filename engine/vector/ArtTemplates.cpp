@@ -30,6 +30,26 @@ void ClipTemplate::carryOver(DisplayObject& object, const FrameChild& previous) 
   if (auto* clip = dynamic_cast<MovieClip*>(&object)) clip->setTimeline(timeline);
 }
 
+// What the two frames author alike stays as code left it, such as the text it set.
+void TextTemplate::carryOver(DisplayObject& object, const FrameChild& previous) const {
+  ArtTemplate::carryOver(object, previous);
+  auto* field = dynamic_cast<TextField*>(&object);
+  if (!field) return;
+  const auto* before = dynamic_cast<const TextTemplate*>(&previous);
+  if (!before || before->format != format) field->setTextFormat(format);
+  if (!before || before->width != width || before->height != height) field->setFieldSize(width, height);
+  if (!before || before->autoSize != autoSize)
+    field->setAutoSize(autoSize ? TextField::AutoSize::Left : TextField::AutoSize::None);
+  if (!before || before->text != text) field->setText(text);
+}
+
+void ImageTemplate::carryOver(DisplayObject& object, const FrameChild& previous) const {
+  ArtTemplate::carryOver(object, previous);
+  auto* shown = dynamic_cast<Bitmap*>(&object);
+  const auto* before = dynamic_cast<const ImageTemplate*>(&previous);
+  if (shown && (!before || before->bitmap != bitmap)) shown->setBitmapData(bitmap);
+}
+
 DisplayObjectPtr ShapeTemplate::make() const {
   auto shape = std::make_shared<Shape>();
   for (const auto& s : shapes) shape->graphics().addShape(s);

@@ -65,6 +65,8 @@ class TextTemplate : public ArtTemplate {
   bool autoSize = false;
   double width = 0, height = 0;
 
+  void carryOver(DisplayObject& object, const FrameChild& previous) const override;
+
  protected:
   DisplayObjectPtr make() const override;
 };
@@ -73,6 +75,8 @@ class TextTemplate : public ArtTemplate {
 class ImageTemplate : public ArtTemplate {
  public:
   media::BitmapPtr bitmap;
+
+  void carryOver(DisplayObject& object, const FrameChild& previous) const override;
 
  protected:
   DisplayObjectPtr make() const override;

@@ -130,6 +130,33 @@ TEST(Library, TimelineFramesLabelsAndInstancesThatStay) {
   EXPECT_EQ(lamp->currentFrame(), 1);
 }
 
+TEST(Library, ANamedTextOrPictureTakesTheContentAFrameAuthorsDifferently) {
+  const auto sign = fixtures().create("Sign");
+  ASSERT_TRUE(sign) << fixtures().error();
+  auto* clip = dynamic_cast<vec::MovieClip*>(sign->getChildByName("sign"));
+  ASSERT_NE(clip, nullptr);
+  auto* label = dynamic_cast<vec::TextField*>(clip->getChildByName("label_txt"));
+  auto* face = dynamic_cast<vec::Bitmap*>(clip->getChildByName("face"));
+  ASSERT_TRUE(label && face);
+  const uint32_t tileCorner = face->bitmapData()->getPixel32(0, 0);
+  label->setText("set by code");
+
+  clip->gotoAndStop(2);  // authored alike: what code did stays
+  EXPECT_EQ(clip->getChildByName("label_txt"), label);
+  EXPECT_EQ(label->text(), "set by code");
+
+  clip->gotoAndStop("go");
+  EXPECT_EQ(clip->getChildByName("label_txt"), label) << "one name on successive frames is one instance";
+  EXPECT_EQ(clip->getChildByName("face"), face);
+  EXPECT_EQ(label->text(), "Go");
+  EXPECT_EQ(label->textFormat().color, 0x5DA130u);
+  EXPECT_EQ(face->bitmapData()->getPixel32(0, 0), 0xFF0000FFu) << "this frame's picture";
+
+  clip->gotoAndStop(1);
+  EXPECT_EQ(label->text(), "Wait");
+  EXPECT_EQ(face->bitmapData()->getPixel32(0, 0), tileCorner);
+}
+
 class BrokenArt : public ::testing::Test {
  protected:
   void SetUp() override {
