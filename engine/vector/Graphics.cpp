@@ -47,15 +47,15 @@ void Graphics::moveTo(double x, double y) {
 }
 
 void Graphics::lineTo(double x, double y) {
-  if (open_) open_->lineTo(x, y);
+  if (!open_) return;
+  open_->lineTo(x, y);
+  changed();
 }
 
 void Graphics::curveTo(double controlX, double controlY, double x, double y) {
-  if (open_) open_->quadTo(controlX, controlY, x, y);
-}
-
-void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
-  if (open_) open_->cubicTo(c1x, c1y, c2x, c2y, x, y);
+  if (!open_) return;
+  open_->quadTo(controlX, controlY, x, y);
+  changed();
 }
 
 void Graphics::endFill() {
@@ -70,35 +70,13 @@ void Graphics::drawRect(double x, double y, double width, double height) {
   open_->lineTo(x + width, y + height);
   open_->lineTo(x, y + height);
   open_->close();
-}
-
-void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
-                             double ellipseHeight) {
-  if (!open_) return;
-  const double rx = std::min(std::abs(ellipseWidth) / 2, std::abs(width) / 2);
-  const double ry = std::min(std::abs(ellipseHeight) / 2, std::abs(height) / 2);
-  if (rx <= 0 || ry <= 0) return drawRect(x, y, width, height);
-  const double kx = rx * (1 - kKappa), ky = ry * (1 - kKappa);
-  const double r = x + width, b = y + height;
-  VectorShape& s = *open_;
-  s.moveTo(x + rx, y);
-  s.lineTo(r - rx, y);
-  s.cubicTo(r - kx, y, r, y + ky, r, y + ry);
-  s.lineTo(r, b - ry);
-  s.cubicTo(r, b - ky, r - kx, b, r - rx, b);
-  s.lineTo(x + rx, b);
-  s.cubicTo(x + kx, b, x, b - ky, x, b - ry);
-  s.lineTo(x, y + ry);
-  s.cubicTo(x, y + ky, x + kx, y, x + rx, y);
-  s.close();
+  changed();
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {
-  if (open_) addEllipse(*open_, x, y, radius, radius);
-}
-
-void Graphics::drawEllipse(double x, double y, double width, double height) {
-  if (open_) addEllipse(*open_, x + width / 2, y + height / 2, width / 2, height / 2);
+  if (!open_) return;
+  addEllipse(*open_, x, y, radius, radius);
+  changed();
 }
 
 void Graphics::clear() {

@@ -9,9 +9,9 @@
 
 namespace vec {
 
-// Drawing commands of a shape or sprite. Drawing adds to what is there; an
-// open fill is closed back to its first point by endFill or the next
-// beginFill. Fills are non-zero, so a self-crossing outline fills whole.
+// Drawing commands of a shape or sprite. Drawing adds to what is there and
+// shows at once; an open fill is closed back to its first point by endFill
+// or the next beginFill. Fills are non-zero, so a self-crossing outline fills whole.
 class Graphics {
  public:
   void beginFill(uint32_t rgb, double alpha = 1);
@@ -19,12 +19,9 @@ class Graphics {
   void moveTo(double x, double y);
   void lineTo(double x, double y);
   void curveTo(double controlX, double controlY, double x, double y);  // quadratic
-  void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
   void endFill();
   void drawRect(double x, double y, double width, double height);
-  void drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight);
   void drawCircle(double x, double y, double radius);
-  void drawEllipse(double x, double y, double width, double height);
   void clear();
 
   // A finished shape, shared with every other holder of it.

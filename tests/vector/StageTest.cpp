@@ -142,6 +142,15 @@ TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
   EXPECT_EQ(stage->surface().getPixel32(105, 15), 0u);
   b->setAlpha(1);
   EXPECT_FALSE(stage->render()) << "a change to something that shows nothing redraws nothing";
+
+  // A fill shows as it is drawn, before any endFill.
+  auto& g = static_cast<vec::Shape*>(b->getChildAt(0))->graphics();
+  g.beginFill(0x3B2A14);
+  g.drawRect(0, 0, 20, 20);
+  EXPECT_TRUE(stage->render());
+  EXPECT_EQ(stage->surface().getPixel32(105, 15), 0xFF3B2A14u);
+  g.lineTo(40, 0);
+  EXPECT_TRUE(stage->render());
 }
 
 }  // namespace
