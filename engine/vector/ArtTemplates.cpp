@@ -8,7 +8,12 @@ namespace vec {
 
 DisplayObjectPtr ArtTemplate::instantiate() const {
   DisplayObjectPtr object = make();
-  if (object) place(*object);
+  if (!object) return object;
+  place(*object);
+  // Parts without a name are drawing only, as in the editor: a press on a
+  // button's caption or plate goes to the button, so press and release on
+  // different parts of it still make a click.
+  object->setMouseEnabled(!placement.name.empty());
   return object;
 }
 

@@ -88,6 +88,9 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
 
   // Whether mouse events target this object (shapes and bitmaps pass them to their parent).
   virtual bool interactive() const { return false; }
+  // Off: an object that could take mouse events passes them to its parent too.
+  bool mouseEnabled() const { return mouseEnabled_; }
+  void setMouseEnabled(bool on) { mouseEnabled_ = on; }
   virtual const std::vector<DisplayObjectPtr>* children() const { return nullptr; }
   // The object's own content, before its transform; none when it shows nothing.
   virtual std::optional<Rect> contentBounds() const { return std::nullopt; }
@@ -120,6 +123,7 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
 
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
+  bool mouseEnabled_ = true;
   bool disposed_ = false;
   std::string name_;
   ColorTransform colorTransform_;

@@ -69,7 +69,7 @@ DisplayObject* Stage::objectUnder(Point devicePx) {
     for (auto it = list->rbegin(); it != list->rend() && !hit; ++it)
       hit = deepestAt(**it, (*it)->localMatrix(), devicePx);
   }
-  while (hit && !hit->interactive()) hit = hit->parent();
+  while (hit && !(hit->interactive() && hit->mouseEnabled())) hit = hit->parent();
   return hit;
 }
 

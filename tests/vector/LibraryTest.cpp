@@ -7,6 +7,7 @@
 #include "vector/Bitmap.h"
 #include "vector/Draw.h"
 #include "vector/Library.h"
+#include "vector/Stage.h"
 #include "vector/TextField.h"
 
 namespace {
@@ -155,6 +156,29 @@ TEST(Library, ANamedTextOrPictureTakesTheContentAFrameAuthorsDifferently) {
   clip->gotoAndStop(1);
   EXPECT_EQ(label->text(), "Wait");
   EXPECT_EQ(face->bitmapData()->getPixel32(0, 0), tileCorner);
+}
+
+// A button's plate, icon and caption are drawing only: wherever on the button
+// the press and the release fall, the button hears the click.
+TEST(Library, PressAndReleaseOnDifferentPartsOfAButtonClickIt) {
+  const auto sign = fixtures().create("Sign");
+  ASSERT_TRUE(sign) << fixtures().error();
+  auto stage = std::make_shared<vec::Stage>(200, 100);
+  stage->addChild(sign);
+  vec::DisplayObject* button = sign->getChildByName("go_btn");
+  ASSERT_NE(button, nullptr);
+  int clicks = 0;
+  button->addEventListener("click", &clicks, [&](core::Event&) { ++clicks; });
+  const core::Point plate{170, 75}, icon{40, 75}, caption{120, 75};
+  ASSERT_EQ(stage->objectUnder(caption), button) << "the caption is part of the button";
+  const std::pair<core::Point, core::Point> cases[] = {{plate, caption}, {plate, icon}, {caption, plate}, {icon, icon}};
+  for (const auto& [down, up] : cases) {
+    SCOPED_TRACE(testing::Message() << down.x << " -> " << up.x);
+    clicks = 0;
+    stage->feedPointer({core::PointerEvent::Kind::Down, 0, down});
+    stage->feedPointer({core::PointerEvent::Kind::Up, 0, up});
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 class BrokenArt : public ::testing::Test {
