@@ -46,7 +46,8 @@ void onLoaded(const media::ImageResult& result) {
   s.callback = nullptr;
   if (receiver) receiver(picture);
   picture->dispose();
-  Janitor::cleanUpConnection(s.loader);
+  // A receiver that asked for the next picture has a load under way: leave it running.
+  if (!s.loader.loading()) Janitor::cleanUpConnection(s.loader);
 }
 
 }  // namespace

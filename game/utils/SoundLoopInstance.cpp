@@ -52,6 +52,9 @@ void SoundLoopInstance::onSoundComplete() {
 void SoundLoopInstance::play() {
   if (playing_) return;
   playing_ = true;
+  // Asked for while the application is away: it sounds from the return on, once.
+  activated_ = !away_;
+  if (away_) return;
   onSoundComplete();
 }
 
@@ -85,12 +88,14 @@ void SoundLoopInstance::applyVolume(double volume) {
 }
 
 void SoundLoopInstance::onDeactivateApp() {
+  away_ = true;
   if (!playing_ || !activated_) return;
   activated_ = false;
   if (channel_) channel_->stop();
 }
 
 void SoundLoopInstance::onActivateApp() {
+  away_ = false;
   if (!playing_ || activated_) return;
   activated_ = true;
   onSoundComplete();

@@ -51,6 +51,8 @@ class SoundLoopInstance {
   double volume_ = 1;
   bool playing_ = false;
   bool activated_ = true;
+  // Between the application's deactivate and activate notifications.
+  bool away_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/Loop.h"
 #include "game/LevelTable.h"
 #include "game/utils/ImagePrepairUtil.h"
+#include "media/ImageFile.h"
 
 namespace {
 
@@ -71,6 +72,33 @@ TEST_F(ImagePrepairUtilTest, OnlyTheSecondOfTwoRequestsIsAnsweredWithItsLevelsPi
   EXPECT_EQ(secondCalls, 1);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->disposed()) << "the picture is lent for the call only";
+}
+
+// The pictures of the first levels, told apart by their pixels.
+TEST_F(ImagePrepairUtilTest, TheAnswerIsThePictureOfTheLevelCurrentAtTheRequest) {
+  const media::ImageResult level2 = media::loadImageFile(fs::path(MOSSBANK_SOURCE_ASSETS) / "images/2.jpg");
+  const media::ImageResult level3 = media::loadImageFile(fs::path(MOSSBANK_SOURCE_ASSETS) / "images/3.jpg");
+  ASSERT_TRUE(level2 && level3);
+  auto matches = [](const media::Bitmap& picture, const media::Bitmap& expected) {
+    for (int y = 0; y < expected.height(); y += 97)
+      for (int x = 0; x < expected.width(); x += 89)
+        if (picture.getPixel32(x, y) != expected.getPixel32(x, y)) return false;
+    return true;
+  };
+  ASSERT_FALSE(matches(*level2.bitmap, *level3.bitmap));
+
+  ImagePrepairUtil::prepare(levels[1]);
+  bool level2Shown = false, level3Shown = false;
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {
+    level2Shown = matches(*picture, *level2.bitmap);
+    // A receiver may ask for the next picture while it holds this one.
+    ImagePrepairUtil::prepare(levels[2]);
+    ImagePrepairUtil::requestBitmap(
+        [&](const media::BitmapPtr& next) { level3Shown = matches(*next, *level3.bitmap); });
+  });
+  runUntil([&] { return level3Shown; });
+  EXPECT_TRUE(level2Shown);
+  EXPECT_TRUE(level3Shown) << "the request made inside the answer is answered too";
 }
 
 TEST_F(ImagePrepairUtilTest, AnUnreadablePictureStillAnswersOnceWithAStandIn) {

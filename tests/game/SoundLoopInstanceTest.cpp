@@ -84,6 +84,22 @@ TEST_F(SoundLoopInstanceTest, BackgroundHaltsAndReturnRestartsOnlyWhatWasPlaying
   music.stop();
   app.notifyActivated();
   EXPECT_EQ(backend->playingCount(), 0u) << "stopped while away stays silent";
+  music.play();
+  app.notifyDeactivated();
+  EXPECT_EQ(backend->playingCount(), 0u) << "played again after the return, it halts at the next leave";
+  app.notifyActivated();
+  music.stop();
+
+  // Stopped and played again while away (a screen switch that ran on behind
+  // the window): silent until the return, then one playback, not two.
+  music.play();
+  frames(2);
+  app.notifyDeactivated();
+  music.stop();
+  music.play();
+  EXPECT_EQ(backend->playingCount(), 0u) << "nothing sounds while away";
+  app.notifyActivated();
+  EXPECT_EQ(backend->playingCount(), 1u);
 }
 
 TEST_F(SoundLoopInstanceTest, VolumeZeroSilencesAndABackToHalfRestarts) {
