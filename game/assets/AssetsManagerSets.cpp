@@ -98,8 +98,12 @@ void AssetsManager::generateMainMenu() {
   fitInRatio = fitInRatioForStage();
   if (!SaveLoadData::IS_NEW_VERSION && services_.store.getCanvases(kMainMenu) != 0) {
     const auto stored = services_.store.getProperty("mainMenuRatio");
-    if (stored && std::holds_alternative<double>(*stored)) mainMenuRatio = std::get<double>(*stored);
-    if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) return;
+    const double* ratio = stored ? std::get_if<double>(&*stored) : nullptr;
+    // Cached art without a usable scale cannot be laid out: build it again.
+    if (ratio && std::isfinite(*ratio) && *ratio > 0) {
+      mainMenuRatio = *ratio;
+      if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) return;
+    }
   }
   buildMainMenuSet();
 }

@@ -105,6 +105,17 @@ TEST_F(AtlasCache, MainMenuRatioIsReadBackAndRecomputedWithItsSet) {
   EXPECT_EQ(AssetsManager::mainMenuRatio, 0.5);
   EXPECT_EQ(std::get<double>(*current->saveLoad.getProperty("mainMenuRatio")), 0.5);
   EXPECT_TRUE(std::filesystem::exists(file("main_menu1.png")));
+
+  // A stored ratio that is no usable scale rebuilds the set rather than lay the menu out with it.
+  for (const core::StoreValue& unusable : {core::StoreValue(std::string("half")), core::StoreValue(0.0)}) {
+    current->saveLoad.saveProperty("mainMenuRatio", unusable);
+    const ino_t cached = inodeOf(file("main_menu1.png"));
+    start();
+    ASSERT_TRUE(current->runStartSteps(gpu));
+    EXPECT_EQ(AssetsManager::mainMenuRatio, 0.5);
+    EXPECT_EQ(std::get<double>(*current->saveLoad.getProperty("mainMenuRatio")), 0.5);
+    EXPECT_NE(inodeOf(file("main_menu1.png")), cached);
+  }
 }
 
 TEST_F(AtlasCache, ThreePagesMakeSixFilesAndLoadToTheirOwnPages) {
