@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/LevelTable.h"
 #include "media/Jpeg.h"
 
 namespace level_pictures {
@@ -69,13 +70,10 @@ struct Cell {
   int height() const { return y1 - y0; }
 };
 
-// The size class of each level's grid, by level number.
+// The size class of each level's grid, from the game's own level table.
 inline int sizeIndexOfLevel(int level) {
-  if (level <= 3) return 0;
-  if (level <= 9) return 1;
-  if (level <= 19) return 2;
-  if (level <= 23) return 3;
-  return 4;
+  static const auto levels = game::makeLevelTable();
+  return static_cast<int>(levels.at(static_cast<std::size_t>(level - 1))->sizeIndex);
 }
 
 // Splits a length by a pitch; a leftover over three quarters of the pitch makes its own
