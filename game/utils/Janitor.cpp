@@ -57,6 +57,7 @@ void Janitor::cleanUpTimeoutIDs() {
 
 void Janitor::addSoundChannel(const std::shared_ptr<media::SoundChannel>& channel) {
   if (!channel) return;
+  std::erase_if(soundChannels_, [](const auto& held) { return held.expired(); });
   for (const auto& held : soundChannels_)
     if (held.lock() == channel) return;
   soundChannels_.push_back(channel);

@@ -98,6 +98,8 @@ class Janitor {
   template <class T>
   static void add(std::vector<Held>& list, const std::shared_ptr<T>& object, void (*end)(void*)) {
     if (!object) return;
+    // A record whose object is gone may share its address with a new one.
+    std::erase_if(list, [](const Held& h) { return h.object.expired(); });
     for (const Held& h : list)
       if (h.key == object.get()) return;
     list.push_back({std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(object)),

@@ -62,6 +62,15 @@ TEST(JanitorTest, TimersIntervalsAndConnectionsEndAndStayRecorded) {
 
   ticker.reset();  // held weakly: a destroyed timer drops out
   EXPECT_NO_THROW(janitor.cleanUp());
+
+  // A new timer is recorded even when it takes the address a destroyed one had
+  // (made apart from its control block, so its memory is freed at once).
+  for (int i = 0; i < 8; ++i) {
+    std::shared_ptr<Ticker> next(new Ticker);
+    janitor.addTimer(next);
+    janitor.cleanUpTimers();
+    EXPECT_EQ(next->stops, 1) << "round " << i;
+  }
 }
 
 TEST(JanitorTest, ListenerPairsAreRecordedOnceAndWorkedOff) {
