@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "core/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
@@ -126,6 +129,35 @@ TEST_F(GrassTimerTest, GapsAreTheClipsOwnSpacingScaledAndThreeDesignUnitsAfterTh
   for (int i = 0; i < 27; ++i) EXPECT_DOUBLE_EQ(gaps[i], i * 0.5) << "gap after child " << i;
   EXPECT_EQ(gaps[27], 1.5);
   EXPECT_THROW(GrassTimer::gapsOf(*spacedClip(27)), std::runtime_error);
+}
+
+
+// The packaged bar: after the start-up and the play-view set's load, as the
+// gameplay screen makes it.
+class GrassTimerOnPackagedArt : public HeadlessGame {};
+
+TEST_F(GrassTimerOnPackagedArt, TexturesRepeatInOrderAndTheBladeAfterTheLastEntryKeepsThreeDesignUnits) {
+  launch();
+  ASSERT_TRUE(framesUntil([] { return game::MainProject::gpuEngine && !game::MainProject::splashScreen; }));
+  bool loaded = false;
+  AssetsManager::getInstance().generatePlayViewTexture([&loaded] { loaded = true; });
+  ASSERT_TRUE(framesUntil([&loaded] { return loaded; }));
+  const double fit = AssetsManager::fitInRatio;
+  const double width = 3 * AssetsManager::stage().width;
+  const GrassTimer bar(width);
+  ASSERT_GT(bar.numChildren(), GrassTimer::BLADE_COUNT + 1) << "wide enough to wrap the table";
+  for (int i = 0; i < bar.numChildren(); ++i) {
+    auto blade = std::dynamic_pointer_cast<gpu::Image>(bar.childAt(i));
+    ASSERT_NE(blade, nullptr);
+    std::string name = "grassPart";
+    name += std::to_string(i % GrassTimer::BLADE_COUNT + 1);
+    const gpu::TexturePtr expected = AssetsManager::getInstance().getTexture(name);
+    EXPECT_EQ(blade->texture()->page(), expected->page()) << "blade " << i << " is " << name;
+    EXPECT_EQ(blade->texture()->regionOnPage(), expected->regionOnPage()) << "blade " << i << " is " << name;
+    EXPECT_LT(blade->x() + blade->width(), width);
+  }
+  const auto& last = bar.childAt(GrassTimer::BLADE_COUNT - 1);
+  EXPECT_EQ(bar.childAt(GrassTimer::BLADE_COUNT)->x(), std::ceil(last->x() + last->width() + 3 * fit) + fit);
 }
 
 }  // namespace
