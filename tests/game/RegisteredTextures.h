@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/AppStorage.h"
+#include "core/Window.h"
+#include "display/Renderer.h"
+#include "game/assets/AssetsManager.h"
+#include "vector/Shape.h"
+
+// stem followed by the number (written so as not to trip GCC 12's -Wrestrict on "x" + std::string).
+inline std::string numbered(const std::string& stem, long number) {
+  std::string name = stem;
+  name += std::to_string(number);
+  return name;
+}
+
+// Plain boxes registered in the game's texture registry under the names a
+// test needs, on a hidden window's renderer; unregistered again at the end.
+class RegisteredTextures {
+ public:
+  struct Box {
+    std::string name;
+    double width, height;
+  };
+
+  explicit RegisteredTextures(const std::vector<Box>& boxes)
+      : dataDir_(std::filesystem::temp_directory_path() / numbered("mossbank-textures-", ::getpid())),
+        window_(core::Window::Options{"textures", 64, 64, false}),
+        renderer_(window_.sdlWindow()) {
+    // The registry's own store opens under the data directory; keep it out of the home directory.
+    std::filesystem::create_directories(dataDir_);
+    core::AppStorage::instance().setDataDirectory(dataDir_);
+    game::AssetsManager::renderer = &renderer_;
+    std::vector<vec::DisplayObjectPtr> items;
+    for (const Box& box : boxes) {
+      auto shape = std::make_shared<vec::Shape>();
+      shape->setName(box.name);
+      shape->graphics().beginFill(0x336699);
+      shape->graphics().drawRect(0, 0, box.width, box.height);
+      shape->graphics().endFill();
+      items.push_back(shape);
+      names_.push_back(box.name);
+    }
+    game::AssetsManager::getInstance().addGraphics(std::move(items));
+  }
+
+  ~RegisteredTextures() {
+    game::AssetsManager::getInstance().deleteAtlasesByTextureNames(names_);
+    game::AssetsManager::renderer = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+  }
+
+  gpu::Renderer& renderer() { return renderer_; }
+
+ private:
+  std::filesystem::path dataDir_;
+  core::Window window_;
+  gpu::Renderer renderer_;
+  std::vector<std::string> names_;
+};
