@@ -1,8 +1,5 @@
 #include "game/views/engine/PuzzlePiece.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/utils/Cloner.h"
 #include "game/utils/UtilFunctions.h"
 
@@ -56,7 +53,6 @@ double PuzzlePiece::jitter(int edge, int entry) const {
 }
 
 void PuzzlePiece::dealArguments() {
-  points_.resize(std::max<std::size_t>(points_.size(), pointCount));
   points_[0] = {0, 0, 0};
   points_[6] = {width_, 0, 0};
   points_[12] = {width_, height_, 0};
