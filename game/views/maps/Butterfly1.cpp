@@ -6,11 +6,11 @@ namespace game {
 
 namespace {
 
-// From the rest pose to the deepest fold at record 7 and open again; the right wing is
-// the same picture mirrored.
+// From the rest pose to the deepest fold at record 7 and open again; the right wing
+// is the same picture mirrored.
 std::vector<FrameRecord> leftWingTrack() {
   return {
-  // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
+    // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
     {true, {}, {}, 2.85, 0, 1, 1, 0, 1, 0, 0, 1, 2.75, 0, {}},  // 0
     {true, {}, {}, 5.4, 1.15, 0.9626, 1, -1, 0.9625, -0.0169, 0, 1, 5.5, 1.25, {}},  // 1
     {true, {}, {}, 12.3, 4.25, 0.8622, 1, -4.19, 0.8599, -0.063, 0, 1, 12.25, 4.25, {}},  // 2
@@ -31,7 +31,7 @@ std::vector<FrameRecord> leftWingTrack() {
 
 std::vector<FrameRecord> rightWingTrack() {
   return {
-  // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
+    // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
     {true, {}, {}, 139.75, 0, 1, 1, 180, -1, 0, 0, 1, 139.75, 0, {}},  // 0
     {true, {}, {}, 137.05, 1.45, 0.9602, 1, -178.69, -0.9599, -0.0219, 0, 1, 137, 1.5, {}},  // 1
     {true, {}, {}, 129.6, 5.5, 0.8544, 1, -174.51, -0.8505, -0.0817, 0, 1, 129.5, 5.5, {}},  // 2
@@ -66,10 +66,10 @@ Butterfly1::Butterfly1(gpu::TexturePtr wing, gpu::TexturePtr body)
   addChild(leftWing);
   addChild(middle);
   leftWing->setX(2.85 * ratio);
-  leftWing->setY(0 * ratio);
+  leftWing->setY(0);
   rightWing->setScaleX(-1);
   rightWing->setX(139.75 * ratio);
-  rightWing->setY(0 * ratio);
+  rightWing->setY(0);
   middle->setX(66 * ratio);
   middle->setY(36 * ratio);
   addFrameListener(this, [this] { handleEnterFrame(); });

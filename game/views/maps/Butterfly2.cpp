@@ -6,11 +6,11 @@ namespace game {
 
 namespace {
 
-// From the rest pose to the deepest fold at record 6 and open again; the right wing is
-// the same picture mirrored.
+// From the rest pose to the deepest fold at record 6 and open again; the right wing
+// is the same picture mirrored.
 std::vector<FrameRecord> leftWingTrack() {
   return {
-  // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
+    // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
     {true, {}, {}, -18.8, -16.65, 1, 1, 0, 1, 0, 0, 1, -18.75, -16.75, {}},  // 0
     {true, {}, {}, -13.3, -15.8, 0.956, 0.9999, -0.42, 0.956, -0.007, 0, 0.9999, -13.25, -15.75, {}},  // 1
     {true, {}, {}, 1.8, -13.45, 0.836, 0.9997, -1.79, 0.8356, -0.0261, 0, 0.9997, 1.75, -13.5, {}},  // 2
@@ -28,7 +28,7 @@ std::vector<FrameRecord> leftWingTrack() {
 
 std::vector<FrameRecord> rightWingTrack() {
   return {
-  // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
+    // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
     {true, {}, {}, 232.2, -16.65, 1, 1, 180, -1, 0, 0, 1, 232.25, -16.75, {}},  // 0
     {true, {}, {}, 226.75, -15.8, 0.956, 0.9999, -179.58, -0.956, -0.007, 0, 0.9999, 226.75, -15.75, {}},  // 1
     {true, {}, {}, 211.8, -13.45, 0.836, 0.9997, -178.21, -0.8356, -0.0261, 0, 0.9997, 211.75, -13.5, {}},  // 2

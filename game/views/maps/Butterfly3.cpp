@@ -6,11 +6,11 @@ namespace game {
 
 namespace {
 
-// From the rest pose to the deepest fold at record 5 and open again; the right wing is
-// the same picture mirrored.
+// From the rest pose to the deepest fold at record 5 and open again; the right wing
+// is the same picture mirrored.
 std::vector<FrameRecord> leftWingTrack() {
   return {
-  // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
+    // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
     {true, {}, {}, 0.4, 11.25, 1, 1, 0, 1, 0, 0, 1, 0.5, 11.25, {}},  // 0
     {true, {}, {}, 4.75, 11.65, 0.9414, 1, -0.69, 0.9413, -0.0113, 0, 1, 4.75, 11.75, {}},  // 1
     {true, {}, {}, 16.2, 12.7, 0.7887, 1, -2.96, 0.7877, -0.0408, 0, 1, 16.25, 12.75, {}},  // 2
@@ -27,7 +27,7 @@ std::vector<FrameRecord> leftWingTrack() {
 
 std::vector<FrameRecord> rightWingTrack() {
   return {
-  // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
+    // visible, hideTarget, target, x, y, scaleX, scaleY, rotation, a, b, c, d, tx, ty, alpha
     {true, {}, {}, 150.8, 11.25, 1, 1, 180, -1, 0, 0, 1, 150.75, 11.25, {}},  // 0
     {true, {}, {}, 146.05, 11.65, 0.9359, 1, -179.18, -0.9358, -0.0135, 0, 1, 146, 11.75, {}},  // 1
     {true, {}, {}, 133.55, 12.75, 0.7693, 1, -176.37, -0.7678, -0.0487, 0, 1, 133.5, 12.75, {}},  // 2
@@ -62,7 +62,7 @@ Butterfly3::Butterfly3(gpu::TexturePtr wing, gpu::TexturePtr body)
   rightWing->setX(150.8 * ratio);
   rightWing->setY(11.25 * ratio);
   middle->setX(59.45 * ratio);
-  middle->setY(0 * ratio);
+  middle->setY(0);
   addFrameListener(this, [this] { handleEnterFrame(); });
 }
 
