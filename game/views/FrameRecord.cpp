@@ -5,7 +5,8 @@ namespace game {
 void applyFrameRecord(const FrameRecord& record, gpu::Sprite& container, gpu::DisplayObject* fixedPart, double k,
                       bool applyAlpha) {
   gpu::DisplayObject* part = fixedPart;
-  if (record.target) {
+  // A fixed part's track poses that part; targets in its records are not read.
+  if (!fixedPart && record.target) {
     if (record.hideTarget && record.hideTarget->parent()) record.hideTarget->removeFromParent();
     container.addChild(record.target);
     part = record.target.get();

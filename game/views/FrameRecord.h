@@ -26,9 +26,10 @@ struct FrameRecord {
 
 // Poses one part from one record at ratio k: the matrix sets the whole
 // transform, then the position becomes (x * k, y * k); a record with an alpha
-// sets the opacity. A record with a target swaps images in `container`
-// first: its hideTarget comes off (if shown) and its target goes on top.
-// The part posed is the record's target when it has one, else `fixedPart`.
+// sets the opacity. With no fixed part the track swaps images in
+// `container` first: the record's hideTarget comes off (if shown) and its
+// target goes on top and is posed. With a fixed part, that part is posed and
+// any target in the record is ignored.
 void applyFrameRecord(const FrameRecord& record, gpu::Sprite& container, gpu::DisplayObject* fixedPart, double k,
                       bool applyAlpha);
 

@@ -27,6 +27,18 @@ TEST(FrameRecordTest, TheMatrixPosesThePartAndThePositionIsScaled) {
   EXPECT_DOUBLE_EQ(m.ty, 10);
 }
 
+TEST(FrameRecordTest, AFixedPartsTrackIgnoresTargetsInItsRecords) {
+  gpu::Sprite container;
+  auto part = quad(), stray = quad();
+  FrameRecord r;
+  r.target = stray;
+  r.x = 7;
+  game::applyFrameRecord(r, container, part.get(), 1, false);
+  EXPECT_EQ(part->x(), 7);
+  EXPECT_EQ(stray->parent(), nullptr);
+  EXPECT_EQ(container.numChildren(), 0);
+}
+
 TEST(FrameRecordTest, AlphaAppliesOnlyOnFadingTracksAndZeroIsKept) {
   gpu::Sprite container;
   auto part = quad();
