@@ -53,44 +53,9 @@ std::vector<FrameRecord> rightWingTrack() {
 }  // namespace
 
 Butterfly1::Butterfly1(gpu::TexturePtr wing, gpu::TexturePtr body)
-    : leftWing(std::make_shared<gpu::Image>(wing)),
-      rightWing(std::make_shared<gpu::Image>(wing)),
-      middle(std::make_shared<gpu::Image>(body)),
-      textures{wing, body},
-      leftWingArray(leftWingTrack()),
-      rightWingArray(rightWingTrack()) {
-  const double ratio = AssetsManager::fitInRatio;
+    : Butterfly(std::move(wing), std::move(body), leftWingTrack(), rightWingTrack()) {
   stepper_.skipped = {7};  // the editor's record 7 was never shown
-  stepper_.bound = static_cast<int>(leftWingArray.size());
-  addChild(rightWing);
-  addChild(leftWing);
-  addChild(middle);
-  leftWing->setX(2.85 * ratio);
-  leftWing->setY(0);
-  rightWing->setScaleX(-1);
-  rightWing->setX(139.75 * ratio);
-  rightWing->setY(0);
-  middle->setX(66 * ratio);
-  middle->setY(36 * ratio);
-  addFrameListener(this, [this] { handleEnterFrame(); });
-}
-
-void Butterfly1::destroy() {
-  for (gpu::ImagePtr* image : {&leftWing, &middle, &rightWing}) {
-    if (*image) removeChild(image->get(), true);
-    image->reset();
-  }
-  for (const gpu::TexturePtr& texture : textures) texture->dispose();
-  textures.clear();
-  removeFrameListener(this);
-}
-
-void Butterfly1::handleEnterFrame() {
-  const double k = AssetsManager::fitInRatio;
-  stepper_.beginStep(index2);
-  applyFrameRecord(leftWingArray[index2], *this, leftWing.get(), k, false);
-  applyFrameRecord(rightWingArray[index2], *this, rightWing.get(), k, false);
-  stepper_.endStep(index2);
+  layOut(true, {2.85, 0}, {139.75, 0}, {66, 36}, AssetsManager::fitInRatio);
 }
 
 }  // namespace game

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "display/Image.h"
-#include "display/Sprite.h"
-#include "display/Texture.h"
-#include "game/views/FrameRecord.h"
-#include "game/views/KeyframeStepper.h"
+#include "game/views/maps/Butterfly.h"
 
 namespace game {
 
@@ -14,28 +8,9 @@ namespace game {
 // which record 7 is never shown, so a beat lasts 14 frames. Wings below the
 // body. Positions scale by fitInRatio at each step; the textures must be
 // rasterised at that scale.
-// It owns the two textures it is given and releases them in destroy.
-class Butterfly1 : public gpu::Sprite {
+class Butterfly1 : public Butterfly {
  public:
   Butterfly1(gpu::TexturePtr wing, gpu::TexturePtr body);
-
-  // Releases the wings, the body and both textures and stops the stepping;
-  // leaving its container is the host's business.
-  void destroy();
-
-  gpu::ImagePtr leftWing;
-  gpu::ImagePtr rightWing;
-  gpu::ImagePtr middle;
-  // The wing texture, then the body's.
-  std::vector<gpu::TexturePtr> textures;
-  std::vector<FrameRecord> leftWingArray;
-  std::vector<FrameRecord> rightWingArray;
-  int index2 = 0;
-
- private:
-  void handleEnterFrame();
-
-  KeyframeStepper stepper_;
 };
 
 }  // namespace game

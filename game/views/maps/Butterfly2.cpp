@@ -47,43 +47,9 @@ std::vector<FrameRecord> rightWingTrack() {
 }  // namespace
 
 Butterfly2::Butterfly2(gpu::TexturePtr wing, gpu::TexturePtr body, double givenRatio)
-    : leftWing(std::make_shared<gpu::Image>(wing)),
-      rightWing(std::make_shared<gpu::Image>(wing)),
-      middle(std::make_shared<gpu::Image>(body)),
-      textures{wing, body},
-      leftWingArray(leftWingTrack()),
-      rightWingArray(rightWingTrack()) {
-  ratio = givenRatio == 0 ? AssetsManager::fitInRatio : givenRatio;
-  stepper_.bound = static_cast<int>(leftWingArray.size());
-  addChild(middle);
-  addChild(rightWing);
-  addChild(leftWing);
-  leftWing->setX(-18.8 * ratio);
-  leftWing->setY(-17 * ratio);
-  rightWing->setScaleX(-1);
-  rightWing->setX(232.3 * ratio);
-  rightWing->setY(-17 * ratio);
-  middle->setX(60.65 * ratio);
-  middle->setY(-40.1 * ratio);
-  addFrameListener(this, [this] { handleEnterFrame(); });
-}
-
-void Butterfly2::destroy() {
-  for (gpu::ImagePtr* image : {&leftWing, &middle, &rightWing}) {
-    if (*image) removeChild(image->get(), true);
-    image->reset();
-  }
-  for (const gpu::TexturePtr& texture : textures) texture->dispose();
-  textures.clear();
-  removeFrameListener(this);
-}
-
-void Butterfly2::handleEnterFrame() {
-  const double k = ratio;
-  stepper_.beginStep(index2);
-  applyFrameRecord(leftWingArray[index2], *this, leftWing.get(), k, false);
-  applyFrameRecord(rightWingArray[index2], *this, rightWing.get(), k, false);
-  stepper_.endStep(index2);
+    : Butterfly(std::move(wing), std::move(body), leftWingTrack(), rightWingTrack()),
+      ratio(givenRatio == 0 ? AssetsManager::fitInRatio : givenRatio) {
+  layOut(false, {-18.8, -17}, {232.3, -17}, {60.65, -40.1}, ratio);
 }
 
 }  // namespace game

@@ -45,43 +45,8 @@ std::vector<FrameRecord> rightWingTrack() {
 }  // namespace
 
 Butterfly3::Butterfly3(gpu::TexturePtr wing, gpu::TexturePtr body)
-    : leftWing(std::make_shared<gpu::Image>(wing)),
-      rightWing(std::make_shared<gpu::Image>(wing)),
-      middle(std::make_shared<gpu::Image>(body)),
-      textures{wing, body},
-      leftWingArray(leftWingTrack()),
-      rightWingArray(rightWingTrack()) {
-  const double ratio = AssetsManager::fitInRatio;
-  stepper_.bound = static_cast<int>(leftWingArray.size());
-  addChild(middle);
-  addChild(rightWing);
-  addChild(leftWing);
-  leftWing->setX(0.4 * ratio);
-  leftWing->setY(11.25 * ratio);
-  rightWing->setScaleX(-1);
-  rightWing->setX(150.8 * ratio);
-  rightWing->setY(11.25 * ratio);
-  middle->setX(59.45 * ratio);
-  middle->setY(0);
-  addFrameListener(this, [this] { handleEnterFrame(); });
-}
-
-void Butterfly3::destroy() {
-  for (gpu::ImagePtr* image : {&leftWing, &middle, &rightWing}) {
-    if (*image) removeChild(image->get(), true);
-    image->reset();
-  }
-  for (const gpu::TexturePtr& texture : textures) texture->dispose();
-  textures.clear();
-  removeFrameListener(this);
-}
-
-void Butterfly3::handleEnterFrame() {
-  const double k = AssetsManager::fitInRatio;
-  stepper_.beginStep(index2);
-  applyFrameRecord(leftWingArray[index2], *this, leftWing.get(), k, false);
-  applyFrameRecord(rightWingArray[index2], *this, rightWing.get(), k, false);
-  stepper_.endStep(index2);
+    : Butterfly(std::move(wing), std::move(body), leftWingTrack(), rightWingTrack()) {
+  layOut(false, {0.4, 11.25}, {150.8, 11.25}, {59.45, 0}, AssetsManager::fitInRatio);
 }
 
 }  // namespace game
