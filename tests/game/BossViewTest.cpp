@@ -91,7 +91,12 @@ TEST_F(BossViewTest, ContinueReportsTheViewThenClicksAndLeavingStopsTheBossSound
     EXPECT_EQ(reported, view);
     playingAtReport = soundsPlaying();
   });
-  click("continue_btn");
+  vec::DisplayObject& continueButton = *part("continue_btn");
+  const double drawnScale = continueButton.scaleX();
+  const core::Point p = centreOf("continue_btn");
+  press(p);
+  EXPECT_NEAR(continueButton.scaleX(), drawnScale * 0.7, 1e-12) << "press feedback";
+  release(p);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(playingAtReport, 1u) << "the click follows the report";
   EXPECT_EQ(soundsPlaying(), 2u);
