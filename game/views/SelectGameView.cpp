@@ -1,4 +1,4 @@
-#include "game/views/select/SelectGameView.h"
+#include "game/views/SelectGameView.h"
 
 #include <string>
 
@@ -16,6 +16,8 @@ namespace game {
 
 namespace {
 
+constexpr int PAGES =
+    static_cast<int>((MossbankGame::MAX_LEVEL + SelectGameView::BOXES_PER_PAGE - 1) / SelectGameView::BOXES_PER_PAGE);
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr double LOCKED_ALPHA = 0.7;
 constexpr double FADE_SECONDS = 0.4;

@@ -17,14 +17,14 @@ namespace game {
 // levels as buttons and the rest locked; arrows and horizontal swipes turn
 // the pages, wrapping both ways. It counts as loaded from the start, because
 // its textures belong to the main menu's set: the main menu drives its load
-// and unload, never the screen switch.
+// and unload, never the screen switch. Load needs that set registered and
+// fitInRatio set.
 class SelectGameView : public BasicView {
  public:
   static constexpr int BOXES_PER_PAGE = 15;
   static constexpr int COLUMNS = 5;
   static constexpr int ROWS = 3;
   static constexpr double PITCH = 320;
-  static constexpr int PAGES = 4;
   static constexpr double SWITCH_MILLIS = 420;
 
   explicit SelectGameView(SaveLoadData& saveData = SaveLoadData::getInstance());
@@ -37,7 +37,8 @@ class SelectGameView : public BasicView {
   int32_t page = 0;
   gpu::ButtonPtr nextPageButton;
   gpu::ButtonPtr backPageButton;
-  // Horizontal swipes anywhere on the screen; null while unloaded.
+  // Horizontal swipes that begin on the screen's content, fed by the GPU
+  // tree's gestures once it runs; null while unloaded.
   std::shared_ptr<gpu::SwipeGesture> swipeGesture;
 
   // The chosen level's number, 1-based.

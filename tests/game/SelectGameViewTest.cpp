@@ -14,7 +14,7 @@
 #include "display/Image.h"
 #include "display/TextField.h"
 #include "game/utils/SaveLoadData.h"
-#include "game/views/select/SelectGameView.h"
+#include "game/views/SelectGameView.h"
 #include "tween/Juggler.h"
 
 namespace {
