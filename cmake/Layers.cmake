@@ -40,3 +40,16 @@ function(mossbank_test name)
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# mossbank_test_per_file(<prefix> LABEL <label> DEPS ...)
+#
+# One test executable per *Test.cpp of the current directory, named
+# <prefix>_<file stem>, so a new check needs no edit to the CMakeLists.
+function(mossbank_test_per_file prefix)
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
+  foreach(source ${sources})
+    get_filename_component(name "${source}" NAME_WE)
+    mossbank_test(${prefix}_${name} LABEL ${ARG_LABEL} SOURCES "${source}" DEPS ${ARG_DEPS})
+  endforeach()
+endfunction()
