@@ -20,6 +20,17 @@
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
 #include "vector/Library.h"
+#include "vector/Shape.h"
+
+// A named solid rectangle, the simplest item to pack.
+inline vec::ShapePtr box(const std::string& name, double width, double height, uint32_t rgb = 0x3366CC) {
+  auto shape = std::make_shared<vec::Shape>();
+  shape->setName(name);
+  shape->graphics().beginFill(rgb);
+  shape->graphics().drawRect(0, 0, width, height);
+  shape->graphics().endFill();
+  return shape;
+}
 
 // stem followed by the number (written so as not to trip GCC 12's -Wrestrict on "x" + std::string).
 inline std::string numbered(const std::string& stem, long number) {

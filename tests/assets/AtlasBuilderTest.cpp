@@ -12,15 +12,6 @@ namespace {
 
 using game::DynamicAtlas;
 
-vec::ShapePtr box(const std::string& name, double width, double height, uint32_t rgb = 0x3366CC) {
-  auto shape = std::make_shared<vec::Shape>();
-  shape->setName(name);
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRect(0, 0, width, height);
-  shape->graphics().endFill();
-  return shape;
-}
-
 // A box of its own size on each frame of a timeline.
 struct BoxPart : vec::FrameChild {
   BoxPart(std::string name, double width, double height) : partName(std::move(name)), w(width), h(height) {}

@@ -9,15 +9,6 @@ namespace {
 
 using game::AssetsManager;
 
-vec::ShapePtr box(const std::string& name, double width, double height, uint32_t rgb = 0x336699) {
-  auto shape = std::make_shared<vec::Shape>();
-  shape->setName(name);
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRect(0, 0, width, height);
-  shape->graphics().endFill();
-  return shape;
-}
-
 std::vector<vec::DisplayObjectPtr> boxes(const std::vector<std::pair<double, double>>& sizes,
                                          const std::string& stem = "item") {
   std::vector<vec::DisplayObjectPtr> items;
