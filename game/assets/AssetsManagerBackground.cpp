@@ -44,22 +44,25 @@ void extendEdges(media::Bitmap& bitmap, double coveredWidth, double coveredHeigh
 
 }  // namespace
 
-double AssetsManager::resizeToFullInsideAndExtend(vec::DisplayObject& object, double width, double height) {
+namespace {
+// Sizes the object to width x height, then gives both axes the scale `pick` chooses.
+double scaleUniformly(vec::DisplayObject& object, double width, double height,
+                      const double& (*pick)(const double&, const double&)) {
   object.setWidth(width);
   object.setHeight(height);
-  const double scale = std::max(object.scaleX(), object.scaleY());
+  const double scale = pick(object.scaleX(), object.scaleY());
   object.setScaleX(scale);
   object.setScaleY(scale);
   return object.scaleX();
 }
+}  // namespace
+
+double AssetsManager::resizeToFullInsideAndExtend(vec::DisplayObject& object, double width, double height) {
+  return scaleUniformly(object, width, height, std::max<double>);
+}
 
 double AssetsManager::resizeToFitInside(vec::DisplayObject& object, double width, double height) {
-  object.setWidth(width);
-  object.setHeight(height);
-  const double scale = std::min(object.scaleX(), object.scaleY());
-  object.setScaleX(scale);
-  object.setScaleY(scale);
-  return object.scaleX();
+  return scaleUniformly(object, width, height, std::min<double>);
 }
 
 media::BitmapPtr AssetsManager::drawBackground() const {
