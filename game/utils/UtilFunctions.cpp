@@ -4,13 +4,26 @@
 #include <cmath>
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace game {
 
+namespace {
+
+std::function<double()>& randomSource() {
+  static std::function<double()> source;
+  return source;
+}
+
+}  // namespace
+
 double UtilFunctions::random() {
+  if (const auto& source = randomSource()) return source();
   static std::mt19937_64 engine{std::random_device{}()};
   return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
+
+void UtilFunctions::setRandomSource(std::function<double()> source) { randomSource() = std::move(source); }
 
 double UtilFunctions::randomFromInterval(double a, double b) { return std::floor(random() * (b - a + 1) + a); }
 

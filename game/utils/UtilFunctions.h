@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/utils/Describer.h"
@@ -13,6 +14,9 @@ class UtilFunctions {
   static double randomFromInterval(double a, double b);
   // A uniform number in [0, 1) from the game's one random source.
   static double random();
+  // Replaces that source, so that a test can replay or script the draws;
+  // an empty function restores the default generator.
+  static void setRandomSource(std::function<double()> source);
   static void gc() {}
   // False while local midnight at the start of that day (month from 0) is still ahead.
   static bool checkIfDateHasPassed(int year, int month, int day);
