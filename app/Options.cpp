@@ -19,12 +19,13 @@ int parsePositive(std::string_view text, const char* what) {
 }  // namespace
 
 const char* usage() {
-  return "usage: mossbank [--device WxH] [--data DIR] [--frames N] [--png FILE] [--arch NAME] [--help]\n"
+  return "usage: mossbank [--device WxH] [--data DIR] [--frames N] [--png FILE] [--arch NAME] [--fixed-step] [--help]\n"
          "  --device WxH  pretend a phone or tablet with a WxH screen (window of that size)\n"
          "  --data DIR    keep saved progress and the cache in DIR\n"
          "  --frames N    stop after N frames\n"
          "  --png FILE    write the last frame shown to FILE at exit\n"
          "  --arch NAME   report NAME as the processor architecture (\"ARM\" enables the back key)\n"
+         "  --fixed-step  advance the game's clock 1/60 s a frame and run frames unpaced\n"
          "Keys: Escape is the back key and F10 the exit key where the device is \"ARM\".\n";
 }
 
@@ -49,6 +50,8 @@ Options parseOptions(int argc, char** argv) {
       o.png = std::string(value());
     } else if (arg == "--arch") {
       o.arch = std::string(value());
+    } else if (arg == "--fixed-step") {
+      o.fixedStep = true;
     } else if (arg == "--frames") {
       o.frames = static_cast<uint64_t>(parsePositive(value(), "--frames"));
     } else {

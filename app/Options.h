@@ -12,6 +12,7 @@ struct Options {
   uint64_t frames = 0;                        // --frames N; 0 runs until closed
   std::optional<std::string> png;             // --png FILE: the last frame, written at exit
   std::optional<std::string> arch;            // --arch NAME: the processor architecture reported
+  bool fixedStep = false;                     // --fixed-step: 1/60 s a frame, unpaced
   bool help = false;
 };
 

@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "Options.h"
 #include "core/AppStorage.h"
 #include "core/Application.h"
+#include "core/Faults.h"
 #include "core/Loop.h"
 #include "core/Window.h"
 #include "display/Engine.h"
@@ -38,7 +40,10 @@ int runGame(const app::Options& options) {
   core::Application& application = core::Application::instance();
   if (options.arch) application.overrideCpuArchitecture(*options.arch);
 
-  core::Loop loop;
+  // A fixed step runs the game on a clock of its own frames, deterministic and unpaced.
+  core::Loop loop(options.fixedStep ? std::shared_ptr<core::Clock>(std::make_shared<core::VirtualClock>())
+                                    : std::make_shared<core::SystemClock>());
+  loop.setFixedStep(options.fixedStep);
   tween::Juggler juggler(loop);
   game::SoundLoopInstance::setLibrary(openSounds());
 
@@ -121,8 +126,12 @@ int main(int argc, char** argv) {
 
   try {
     return runGame(options);
+  } catch (const core::FatalFault& e) {
+    std::fprintf(stderr, "mossbank: fatal: %s\n", e.what());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "mossbank: fatal: out of memory\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mossbank: %s\n", e.what());
-    return 1;
   }
+  return 1;
 }

@@ -4,9 +4,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/Faults.h"
+
 namespace core {
 
 namespace {
+constexpr std::array<const char*, 7> kPhaseNames = {"the input phase", "the timers phase", "the completions phase",
+                                                    "the tweens phase", "the per-frame phase", "drawing",
+                                                    "presenting"};
+
 // Loops alive, oldest first; the last is current. They may go in any order.
 std::vector<Loop*>& loops() {
   static std::vector<Loop*> all;
@@ -51,12 +57,25 @@ void Loop::runOneFrame() {
     // (their owner may be gone already).
     const auto list = hooks_[p];
     for (const auto& h : list)
-      if (h->alive) h->fn();
+      if (h->alive) guarded(kPhaseNames[p], h->fn);
   }
   ++frameCount_;
 }
 
+void Loop::setFixedStep(bool on) {
+  if (on && !dynamic_cast<VirtualClock*>(clock_.get())) throw std::logic_error("a fixed step needs a VirtualClock");
+  fixedStep_ = on;
+}
+
 void Loop::run(uint64_t maxFrames) {
+  if (fixedStep_) {
+    auto& virtualClock = static_cast<VirtualClock&>(*clock_);
+    for (uint64_t frames = 0; !exitRequested_ && (maxFrames == 0 || frames < maxFrames); ++frames) {
+      virtualClock.advance(frameIntervalMs_);
+      runOneFrame();
+    }
+    return;
+  }
   using namespace std::chrono;
   auto next = steady_clock::now();
   const auto interval = duration_cast<steady_clock::duration>(duration<double, std::milli>(frameIntervalMs_));

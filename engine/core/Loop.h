@@ -48,7 +48,13 @@ class Loop {
   void runOneFrame();
   // Runs until requestExit(), or for at most maxFrames turns when above 0,
   // pacing turns to the frame interval when presenting does not wait itself.
+  // On a fixed step each turn first advances the clock by the frame
+  // interval and none waits. A hook, timer or completion that throws is
+  // reported (core::Faults) and the turn goes on; a FatalFault ends run().
   void run(uint64_t maxFrames = 0);
+  // Needs a VirtualClock; throws std::logic_error otherwise.
+  void setFixedStep(bool on);
+  bool fixedStep() const { return fixedStep_; }
   void requestExit() { exitRequested_ = true; }
   bool exitRequested() const { return exitRequested_; }
 
@@ -70,6 +76,7 @@ class Loop {
   std::array<std::vector<std::shared_ptr<Hook>>, 7> hooks_;
   HookId lastHook_ = 0;
   bool exitRequested_ = false;
+  bool fixedStep_ = false;
   double frameIntervalMs_ = 1000.0 / 60.0;
   uint64_t frameCount_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Faults.h"
+
 namespace core {
 
 TimerId Scheduler::add(std::function<void()> fn, double due, double period) {
@@ -55,7 +57,7 @@ void Scheduler::runDueTimers(double nowMs) {
       fn = std::move(found->second.fn);
       timers_.erase(found);
     }
-    fn();
+    guarded("a timer", fn);
   }
 }
 
@@ -75,7 +77,7 @@ void Scheduler::runPosted() {
     std::lock_guard lock(postedMutex_);
     batch.swap(posted_);
   }
-  for (auto& fn : batch) fn();
+  for (auto& fn : batch) guarded("an asynchronous completion", fn);
 }
 
 }  // namespace core

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Faults.h"
+
 namespace gpu {
 
 void Stage::advanceFrame() {
@@ -12,7 +14,7 @@ void Stage::advanceFrame() {
   });
   for (const auto& [object, entry] : due) {
     if (!entry->alive || object->disposed() || object->stage() != this) continue;
-    entry->listener();
+    core::guarded("a per-frame listener", entry->listener);
   }
 }
 

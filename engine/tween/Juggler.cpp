@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/Faults.h"
+
 namespace tween {
 
 namespace {
@@ -78,7 +80,7 @@ void Juggler::advanceTo(double nowMillis) {
   // Tweens added by callbacks during this walk take their first step next time.
   const auto snapshot = tweens_;
   for (const auto& t : snapshot)
-    if (t->alive) step(*t, nowMillis);
+    if (t->alive) core::guarded("a tween", [&] { step(*t, nowMillis); });
   std::erase_if(tweens_, [](const auto& t) { return !t->alive; });
 }
 
