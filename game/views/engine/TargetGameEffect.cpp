@@ -52,7 +52,7 @@ void TargetGameEffect::handleEnterFrame() {
       onComplete.dispatch();
       removeFrameListener(this);
       // Released inside its own step: stay alive to the end of it.
-      const auto self = shared_from_this();
+      const auto self = weak_from_this().lock();
       removeChildren(true);
       if (parent()) removeFromParent(true);
       else dispose();
