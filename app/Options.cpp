@@ -19,13 +19,14 @@ int parsePositive(std::string_view text, const char* what) {
 }  // namespace
 
 const char* usage() {
-  return "usage: mossbank [--device WxH] [--data DIR] [--frames N] [--png FILE] [--arch NAME] [--fixed-step] [--help]\n"
+  return "usage: mossbank [--device WxH] [--data DIR] [--frames N] [--png FILE] [--arch NAME] [--fixed-step] [--autoplay] [--help]\n"
          "  --device WxH  pretend a phone or tablet with a WxH screen (window of that size)\n"
          "  --data DIR    keep saved progress and the cache in DIR\n"
          "  --frames N    stop after N frames\n"
          "  --png FILE    write the last frame shown to FILE at exit\n"
          "  --arch NAME   report NAME as the processor architecture (\"ARM\" enables the back key)\n"
          "  --fixed-step  advance the game's clock 1/60 s a frame and run frames unpaced\n"
+         "  --autoplay    play the whole game with synthetic touches, then exit (0 when the end is reached)\n"
          "Keys: Escape is the back key and F10 the exit key where the device is \"ARM\".\n";
 }
 
@@ -50,6 +51,8 @@ Options parseOptions(int argc, char** argv) {
       o.png = std::string(value());
     } else if (arg == "--arch") {
       o.arch = std::string(value());
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
     } else if (arg == "--fixed-step") {
       o.fixedStep = true;
     } else if (arg == "--frames") {

@@ -13,6 +13,7 @@ struct Options {
   std::optional<std::string> png;             // --png FILE: the last frame, written at exit
   std::optional<std::string> arch;            // --arch NAME: the processor architecture reported
   bool fixedStep = false;                     // --fixed-step: 1/60 s a frame, unpaced
+  bool autoplay = false;                      // --autoplay: a robot plays the whole game, then exits
   bool help = false;
 };
 

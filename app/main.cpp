@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Options.h"
+#include "autoplay/AutoPlayer.h"
 #include "core/AppStorage.h"
 #include "core/Application.h"
 #include "core/Faults.h"
@@ -87,10 +88,24 @@ int runGame(const app::Options& options) {
   });
   engine.setOverlay(true);
 
+  std::unique_ptr<autoplay::AutoPlayer> player;
+  if (options.autoplay) player = std::make_unique<autoplay::AutoPlayer>(loop, window, engine, *classicStage,
+                                                                        autoplay::AutoPlayer::Options{});
+
   classicStage->addChild(std::make_shared<game::MainProject>(engine));
   loop.run(options.frames);
 
   int status = 0;
+  if (player) {
+    if (player->finished()) {
+      std::printf("mossbank: autoplay reached the end: %u levels won, %u lost\n", player->levelsWon(),
+                  player->levelsLost());
+    } else {
+      std::fprintf(stderr, "mossbank: autoplay stopped short: %s\n",
+                   player->failure().empty() ? "the run ended first" : player->failure().c_str());
+      status = 3;
+    }
+  }
   if (options.png) {
     std::string error;
     if (!engine.writeFramePng(*options.png, &error)) {
