@@ -89,8 +89,7 @@ int runGame(const app::Options& options) {
   engine.setOverlay(true);
 
   std::unique_ptr<autoplay::AutoPlayer> player;
-  if (options.autoplay) player = std::make_unique<autoplay::AutoPlayer>(loop, window, engine, *classicStage,
-                                                                        autoplay::AutoPlayer::Options{});
+  if (options.autoplay) player = std::make_unique<autoplay::AutoPlayer>(loop, window, engine, *classicStage);
 
   classicStage->addChild(std::make_shared<game::MainProject>(engine));
   loop.run(options.frames);

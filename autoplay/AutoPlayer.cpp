@@ -11,13 +11,10 @@ constexpr int kLookFrames = 12;
 constexpr int kTapFrames = 3;
 }  // namespace
 
-AutoPlayer::AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage,
-                       Options options)
+AutoPlayer::AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage)
     : loop_(loop),
       scene_(engine, classicStage),
       input_(window),
-      options_(options),
-      random_(options.seed),
       // After the frame is drawn: what the player sees is what the frame showed.
       hook_(loop.addHook(core::Phase::Present, [this] { onFrame(); })) {}
 
@@ -61,8 +58,10 @@ void AutoPlayer::onFrame() {
 
 bool AutoPlayer::answerClassicScreen() {
   // An open question is answered first: the auto-player never means to leave.
-  for (const char* button : {"no_btn", "skip_mc", "continue_btn", "nextButton", "tryAgain"}) {
+  for (const std::string_view button : {"no_btn", "skip_mc", "continue_btn", "nextButton", "tryAgain"}) {
     if (const auto at = scene_.classicCentre(button)) {
+      if (button == "nextButton") ++won_;
+      if (button == "tryAgain") ++lost_;
       tap(*at);
       return true;
     }
@@ -70,14 +69,33 @@ bool AutoPlayer::answerClassicScreen() {
   return false;
 }
 
+bool AutoPlayer::tapPart(const std::string& screen, std::string_view part) {
+  gpu::DisplayObject* shown = scene_.screen(screen);
+  gpu::DisplayObject* target = shown ? Scene::find(*shown, part) : nullptr;
+  if (!target) return false;
+  tap(scene_.centreOf(*target));
+  return true;
+}
+
 void AutoPlayer::decide(const std::string& screen) {
-  if (screen == "endGameView") sawEnd_ = true;
-  if (screen == "mainMenu" && sawEnd_) {
-    finished_ = true;
-    loop_.requestExit();
-    return;
+  bool acted = false;
+  if (screen == "mainMenu") {
+    if (sawEnd_) {
+      finished_ = true;
+      loop_.requestExit();
+      return;
+    }
+    acted = tapPart(screen, "btn_start_game");
+  } else if (screen == "mapView") {
+    acted = tapPart(screen, "play");
+  } else {
+    if (screen == "endGameView" && !sawEnd_) {
+      sawEnd_ = true;
+      ++won_;
+    }
+    acted = answerClassicScreen();
   }
-  if (answerClassicScreen()) settledFrames_ = 0;
+  if (acted) settledFrames_ = 0;
 }
 
 }  // namespace autoplay

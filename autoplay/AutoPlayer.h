@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <random>
 #include <string>
+#include <string_view>
 
 #include "autoplay/Scene.h"
 #include "autoplay/SyntheticInput.h"
@@ -22,13 +22,7 @@ namespace autoplay {
 // queue connect the two.
 class AutoPlayer {
  public:
-  struct Options {
-    uint32_t seed = 1;
-    // Every this many levels one is lost first by waiting; 0 never.
-    uint32_t loseEvery = 9;
-  };
-
-  AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage, Options options);
+  AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage);
   ~AutoPlayer();
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -53,6 +47,8 @@ class AutoPlayer {
   void onFrame();
   void decide(const std::string& screen);
   bool answerClassicScreen();
+  // Taps the named part of the screen; false when it is not shown.
+  bool tapPart(const std::string& screen, std::string_view part);
   void tap(core::Point at);
   void then(int waitFrames, std::function<void()> act) { steps_.push_back({waitFrames, std::move(act)}); }
   void fail(std::string why);
@@ -60,14 +56,11 @@ class AutoPlayer {
   core::Loop& loop_;
   Scene scene_;
   SyntheticInput input_;
-  Options options_;
-  std::mt19937 random_;
   core::HookId hook_;
   std::deque<Step> steps_;
   std::string lastScreen_;
   int settledFrames_ = 0;
   int idleFrames_ = 0;
-  bool startedGame_ = false;
   bool sawEnd_ = false;
   bool finished_ = false;
   std::string failure_;
