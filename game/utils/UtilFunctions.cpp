@@ -15,13 +15,19 @@ std::function<double()>& randomSource() {
   return source;
 }
 
+std::mt19937_64& generator() {
+  static std::mt19937_64 engine{std::random_device{}()};
+  return engine;
+}
+
 }  // namespace
 
 double UtilFunctions::random() {
   if (const auto& source = randomSource()) return source();
-  static std::mt19937_64 engine{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+  return std::uniform_real_distribution<double>(0.0, 1.0)(generator());
 }
+
+void UtilFunctions::seed(uint64_t value) { generator().seed(value); }
 
 void UtilFunctions::setRandomSource(std::function<double()> source) { randomSource() = std::move(source); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@ class UtilFunctions {
   // Replaces that source, so that a test can replay or script the draws;
   // an empty function restores the default generator.
   static void setRandomSource(std::function<double()> source);
+  // Restarts the default generator from a seed, so that cuts, scatters and breaks replay exactly.
+  static void seed(uint64_t value);
   static void gc() {}
   // False while local midnight at the start of that day (month from 0) is still ahead.
   static bool checkIfDateHasPassed(int year, int month, int day);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,9 +26,11 @@ class HeadlessGame : public ::testing::Test {
  protected:
   static constexpr double kFrameMs = 1000.0 / 60.0;
 
-  explicit HeadlessGame(int deviceWidth = 1024, int deviceHeight = 768)
+  // stageDivisor: the logical stage is the device divided by it, as the game's is by ASSETS_SCALED.
+  explicit HeadlessGame(int deviceWidth = 1024, int deviceHeight = 768, double stageDivisor = 1)
       : window(core::Window::Options{"game test", deviceWidth, deviceHeight, false}),
-        engine(window, loop, {0, 0, double(deviceWidth), double(deviceHeight)}, deviceWidth, deviceHeight),
+        engine(window, loop, {0, 0, double(deviceWidth), double(deviceHeight)},
+               std::floor(deviceWidth / stageDivisor), std::floor(deviceHeight / stageDivisor)),
         classicStage(std::make_shared<vec::Stage>(deviceWidth, deviceHeight)) {}
 
   void SetUp() override {

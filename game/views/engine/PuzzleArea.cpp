@@ -1,0 +1,195 @@
+#include "game/views/engine/CuttingGrid.h"
+#include "game/views/engine/PuzzleArea.h"
+
+#include <cmath>
+
+#include "core/AppStorage.h"
+#include "core/Keys.h"
+#include "core/Loop.h"
+#include "display/Engine.h"
+#include "display/TextureSource.h"
+#include "game/MainProject.h"
+#include "game/assets/AssetsManager.h"
+#include "game/keyboard/Key.h"
+#include "game/utils/Cloner.h"
+#include "game/utils/MobileUtils.h"
+#include "game/views/engine/GameplayEffects.h"
+#include "media/Png.h"
+#include "tween/Juggler.h"
+#include "vector/Bitmap.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kBackdropAlpha = 0.26;
+constexpr uint32_t kBackdropLine = 0x1B1464;
+constexpr double kBackdropLineThickness = 2;
+
+double fit() { return AssetsManager::fitInRatio; }
+
+double nextPowerOfTwo(double value) {
+  double size = 1;
+  while (size < value) size *= 2;
+  return size;
+}
+
+}  // namespace
+
+PuzzleArea::PuzzleArea() : effects(std::make_shared<GameplayEffects>()) {
+  const double f = fit();
+  const core::Point corner = CuttingGrid::frameCorner(AssetsManager::stage(), f);
+  backRect = gpu::Shape::rectangle(CuttingGrid::PICTURE_WIDTH * f, CuttingGrid::PICTURE_HEIGHT * f,
+                                   {0xFFFFFF, kBackdropAlpha},
+                                   gpu::Shape::Outline{kBackdropLineThickness, {kBackdropLine, kBackdropAlpha}});
+  backRect->setX(corner.x);
+  backRect->setY(corner.y);
+  addChild(backRect);
+  addChild(mainHolder);
+}
+
+PuzzleArea::~PuzzleArea() {
+  *alive_ = false;
+  if (rotationRecognizer_) rotationRecognizer_->dispose();
+}
+
+void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
+  const std::vector<PuzzleConfigPtr> configs = makeMapping();
+  dragItems.clear();
+  std::vector<vec::DisplayObjectPtr> images, shadows, glows;
+  for (std::size_t i = 0; i < configs.size(); ++i) {
+    auto piece = std::make_shared<PuzzleDraggingItem>(configs[i], picture, "item" + std::to_string(i));
+    piece->onRotateAlmostComplete.add(this, [this](PuzzleDraggingItem* turned) { onRotateComplete(turned); });
+    images.push_back(piece->bitmapReference);
+    shadows.push_back(piece->shadowReference);
+    glows.push_back(piece->glowReference);
+    mainHolder->addChild(piece);
+    dragItems.push_back(std::move(piece));
+  }
+  std::vector<vec::DisplayObjectPtr> packing = images;
+  packing.insert(packing.end(), shadows.begin(), shadows.end());
+  packing.insert(packing.end(), glows.begin(), glows.end());
+
+  // The level texture: the picture at fit, alone on a power-of-two canvas, restored from its file.
+  vec::Bitmap scaled(picture, true);
+  scaled.setScaleX(fit());
+  scaled.setScaleY(fit());
+  const double width = nextPowerOfTwo(picture->width() * fit());
+  const double height = nextPowerOfTwo(picture->height() * fit());
+  media::BitmapPtr canvas = Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true, width, height);
+  std::vector<uint8_t> png = media::encodePng(*canvas);
+  const bool saved = !png.empty() && MobileUtils::getInstance().saveToFile(png, LEVEL_BITMAP_FILE);
+  const auto file = core::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
+  if (AssetsManager::renderer) {
+    // Unsaved, the canvas itself must stay to bring the texture back.
+    levelTexture = saved && file ? gpu::Texture::fromBitmap(*AssetsManager::renderer, *canvas, gpu::TextureSource::file(*file))
+                                 : gpu::Texture::fromBitmap(*AssetsManager::renderer, canvas);
+  }
+  if (saved) canvas->dispose();
+  picture->dispose();
+
+  AssetsManager::getInstance().addGraphics(std::move(packing));
+  for (const auto& piece : dragItems) {
+    piece->finalise();
+    for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference}) {
+      if (*reference && (*reference)->bitmapData()) (*reference)->bitmapData()->dispose();
+      reference->reset();
+    }
+  }
+
+  addTouchListener(this, [this](const gpu::TouchEvent& event) { touchItem(event); });
+  if (rotationRecognizer_) rotationRecognizer_->dispose();
+  rotationRecognizer_ = std::make_shared<gpu::RotateGesture>(shared_from_this());
+  rotationRecognizer_->onBegan.add([this] { onGestureBegan(); });
+  rotationRecognizer_->onChanged.add([this](double radians) { onGestureChanged(radians); });
+  rotationRecognizer_->onEnded.add([this] { onGestureEnded(); });
+  if (MainProject::gpuEngine) MainProject::gpuEngine->gestures().add(rotationRecognizer_);
+}
+
+void PuzzleArea::destroy() {
+  if (rotationRecognizer_) {
+    rotationRecognizer_->onBegan.removeAll();
+    rotationRecognizer_->onChanged.removeAll();
+    rotationRecognizer_->onEnded.removeAll();
+    rotationRecognizer_->dispose();
+    rotationRecognizer_.reset();
+  }
+  removeTouchListener(this);
+}
+
+void PuzzleArea::onLevelEnd() {
+  levelEnded_ = true;
+  setTimer(99, 0);
+}
+
+bool PuzzleArea::withinOfHome(const PuzzleDraggingItem& piece, double designUnits) {
+  const double d = designUnits * fit();
+  return std::fabs(piece.x() - piece.pieceProperties->toBeRightX) < d &&
+         std::fabs(piece.y() - piece.pieceProperties->toBeRightY) < d;
+}
+
+bool PuzzleArea::isUpright(const PuzzleDraggingItem& piece) { return std::fmod(piece.animatedRotation(), 360) == 0; }
+
+bool PuzzleArea::farOffOnBothAxes(const PuzzleDraggingItem& piece) {
+  return std::fabs(piece.x() - piece.pieceProperties->toBeRightX) > BONUS_NEAR &&
+         std::fabs(piece.y() - piece.pieceProperties->toBeRightY) > BONUS_NEAR;
+}
+
+bool PuzzleArea::nearHomeOnBothAxes(const PuzzleDraggingItem& piece) {
+  return std::fabs(piece.x() - piece.pieceProperties->toBeRightX) < BONUS_NEAR &&
+         std::fabs(piece.y() - piece.pieceProperties->toBeRightY) < BONUS_NEAR;
+}
+
+void PuzzleArea::turnOneStep(PuzzleDraggingItem& piece, int direction) {
+  const bool diagonal = std::fmod(piece.animatedRotation(), 90) != 0;
+  piece.setAnimatedRotation(piece.animatedRotation() + direction * (diagonal ? 45 : 90));
+}
+
+bool PuzzleArea::shiftHeld() { return Key::isDown(core::keys::Shift); }
+
+bool PuzzleArea::isLevelPiece(const PuzzleDraggingItem* piece) const {
+  if (!piece || piece->destroyed()) return false;
+  for (const auto& own : dragItems)
+    if (own.get() == piece) return true;
+  return false;
+}
+
+core::TimerId PuzzleArea::afterMs(double ms, std::function<void()> fn) {
+  std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = generation_;
+  return core::setTimeout(
+      [this, alive, generation, fn = std::move(fn)] {
+        if (alive.expired() || generation != generation_) return;
+        fn();
+      },
+      ms);
+}
+
+void PuzzleArea::tweenPieceTo(PuzzleDraggingItem& piece, core::Point to, double seconds, double delay,
+                              std::function<void()> onStart, std::function<void()> onUpdate,
+                              std::function<void()> onComplete, bool linear) {
+  std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = generation_;
+  // Callbacks of a cleared level, or of a field that is gone, do nothing.
+  auto guard = [this, alive, generation](std::function<void()> fn) -> std::function<void()> {
+    if (!fn) return {};
+    return [this, alive, generation, fn = std::move(fn)] {
+      if (alive.expired() || generation != generation_) return;
+      fn();
+    };
+  };
+  PuzzleDraggingItem* raw = &piece;
+  std::vector<tween::Property> properties{
+      {"x", [raw] { return raw->x(); }, [raw](double v) { raw->setX(v); }, to.x},
+      {"y", [raw] { return raw->y(); }, [raw](double v) { raw->setY(v); }, to.y}};
+  tween::Options options;
+  options.duration = seconds;
+  options.delay = delay;
+  options.ease = linear ? tween::Ease::Linear : tween::Ease::Default;
+  options.onStart = guard(std::move(onStart));
+  options.onUpdate = guard(std::move(onUpdate));
+  options.onComplete = guard(std::move(onComplete));
+  tween::Juggler::current().add(raw, piece.weak_from_this(), std::move(properties), std::move(options));
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.h"
+#include "core/Keys.h"
+#include "game/LevelTable.h"
+#include "game/MainProject.h"
+#include "game/assets/AssetsManager.h"
+#include "game/keyboard/Key.h"
+#include "game/utils/ImagePrepairUtil.h"
+#include "game/utils/UtilFunctions.h"
+#include "game/views/engine/GameEngine.h"
+#include "media/Jpeg.h"
+#include "vector/Shape.h"
+#include "vector/Stage.h"
+
+// The effects as bare containers that count what the field asked for.
+class CountingEffects : public game::EngineEffects {
+ public:
+  gpu::DisplayObjectPtr makeStarBurst() override {
+    ++bursts;
+    return std::make_shared<gpu::Sprite>();
+  }
+  gpu::DisplayObjectPtr makeSunRays() override {
+    ++rays;
+    return std::make_shared<gpu::Sprite>();
+  }
+  void destroySunRays(const gpu::DisplayObjectPtr& shown) override {
+    ++raysDestroyed;
+    shown->dispose();
+  }
+  gpu::DisplayObjectPtr makeTargetMarker(const std::vector<gpu::TexturePtr>&) override {
+    auto marker = std::make_shared<gpu::Sprite>();
+    markers.push_back(marker);
+    return marker;
+  }
+  int bursts = 0, rays = 0, raysDestroyed = 0;
+  std::vector<gpu::DisplayObjectPtr> markers;
+};
+
+// A headless device with the registry, the key state and the current level
+// set up as the game has them when the gameplay screen makes its engine.
+class PuzzleRig : public HeadlessGame {
+ protected:
+  explicit PuzzleRig(int deviceWidth = 1024, int deviceHeight = 768)
+      : HeadlessGame(deviceWidth, deviceHeight, game::MainProject::ASSETS_SCALED) {}
+
+  // The key state lives for the process, so every test shares one classic stage for it.
+  static vec::Stage& keyStage() {
+    static const auto stage = [] {
+      auto s = std::make_shared<vec::Stage>(64, 64);
+      game::Key::initialize(*s);
+      return s;
+    }();
+    return *stage;
+  }
+  static void holdShift(bool held) {
+    if (held) keyStage().keyDown.dispatch(core::keys::Shift);
+    else keyStage().keyUp.dispatch(core::keys::Shift);
+  }
+
+  void SetUp() override {
+    HeadlessGame::SetUp();
+    keyStage();
+    holdShift(false);
+    const gpu::Stage& stage = engine.stage();
+    game::AssetsManager::setStageDimations(stage.stageWidth(), stage.stageHeight());
+    game::AssetsManager::fitInRatio = game::AssetsManager::fitInRatioForStage();
+    game::AssetsManager::renderer = &engine.renderer();
+    game::MainProject::gpuEngine = &engine;
+    std::vector<vec::DisplayObjectPtr> marks;
+    for (const char* name : {"t1", "t2", "t3"}) {
+      auto shape = std::make_shared<vec::Shape>();
+      shape->setName(name);
+      shape->graphics().beginFill(0xCC3333);
+      shape->graphics().drawRect(0, 0, 40, 40);
+      shape->graphics().endFill();
+      marks.push_back(shape);
+    }
+    game::AssetsManager::getInstance().addGraphics(std::move(marks));
+    levels = game::makeLevelTable();
+  }
+
+  void TearDown() override {
+    if (field) {
+      field->onLevelEnd();
+      field->clearAll();
+      field->destroy();
+      field->removeFromParent(true);
+      field.reset();
+    }
+    game::AssetsManager::getInstance().deleteAtlasesByTextureNames({"t1", "t2", "t3"});
+    game::PuzzleArea::levelTexture.reset();
+    game::ImagePrepairUtil::reset();
+    holdShift(false);
+    game::AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN();
+    HeadlessGame::TearDown();
+  }
+
+  static media::BitmapPtr picture(int level) {
+    std::ifstream in(std::string(MOSSBANK_SOURCE_ASSETS) + "/images/" + std::to_string(level) + ".jpg",
+                     std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return media::decodeJpeg(bytes).bitmap;
+  }
+
+  // A level of that size class with the picture of `level`, cut with the seed, on stage.
+  game::GameEngine& load(int sizeIndex, uint64_t seed = 1, int level = 1, bool solved = false) {
+    auto record = std::make_shared<game::LevelRecord>(*levels[std::size_t(level - 1)]);
+    record->sizeIndex = uint32_t(sizeIndex);
+    return loadRecord(record, seed, solved);
+  }
+
+  game::GameEngine& loadRecord(std::shared_ptr<game::LevelRecord> record, uint64_t seed = 1, bool solved = false) {
+    game::ImagePrepairUtil::prepare(record);
+    game::UtilFunctions::seed(seed);
+    field = std::make_shared<game::GameEngine>(game::AssetsManager::getInstance());
+    effects = std::make_shared<CountingEffects>();
+    field->effects = effects;
+    engine.stage().addChild(field);
+    holdShift(solved);
+    field->loadPuzzles(picture(int(record->level)));
+    holdShift(false);
+    return *field;
+  }
+
+  // A finger on the device's stage, as the window would feed it.
+  void touch(gpu::TouchPhase phase, core::Point at, int id = 0) { engine.feedTouch(id, phase, at); }
+  void drag(core::Point from, core::Point to, int steps = 4) {
+    touch(gpu::TouchPhase::Began, from);
+    for (int i = 1; i <= steps; ++i)
+      touch(gpu::TouchPhase::Moved, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    touch(gpu::TouchPhase::Ended, to);
+  }
+  void tap(core::Point at) {
+    touch(gpu::TouchPhase::Began, at);
+    touch(gpu::TouchPhase::Ended, at);
+  }
+
+  std::vector<std::shared_ptr<game::LevelRecord>> levels;
+  std::shared_ptr<game::GameEngine> field;
+  std::shared_ptr<CountingEffects> effects;
+};
