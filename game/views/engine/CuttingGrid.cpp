@@ -1,5 +1,6 @@
 #include "game/views/engine/CuttingGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/utils/UtilFunctions.h"
@@ -16,6 +17,20 @@ std::vector<int> jitterList() {
   std::vector<int> list(kJitterEntries);
   for (int& value : list) value = PuzzlePiece::getRandomPercantage();
   return list;
+}
+
+// The tab's tip reaches 1.3 tab widths past the body plus its jitter of up
+// to a sixth of a tab width, while the piece image keeps a margin of only
+// 1.38: a tip jittered further out would be cut flat and leave a hole in the
+// finished picture. The tip's jitter across the edge is held to what fits.
+constexpr int kTipJitterLimit = 40;
+constexpr std::size_t kHorizontalTipAcross = 5;
+constexpr std::size_t kVerticalTipAcross = 4;
+
+// Right and bottom lists only: the piece below or to the right copies them as they are here.
+void keepTipInsideMargin(std::vector<int>& list, EdgeKind kind, std::size_t tip) {
+  if (kind == EdgeKind::Tab) list[tip] = std::min(list[tip], kTipJitterLimit);
+  if (kind == EdgeKind::Blank) list[tip] = std::max(list[tip], -kTipJitterLimit);
 }
 
 EdgeKind opposite(EdgeKind kind) { return kind == EdgeKind::Tab ? EdgeKind::Blank : EdgeKind::Tab; }
@@ -95,6 +110,8 @@ std::vector<PuzzleConfigPtr> CuttingGrid::makeMapping(double sizeIndex, const co
       if (c == 0) kinds[3] = EdgeKind::None;
       if (c == across.count - 1) kinds[1] = EdgeKind::None;
       config->bumpersPolarity = std::make_shared<EdgeKinds>(kinds);
+      keepTipInsideMargin(config->bumpers[1], kinds[1], kVerticalTipAcross);
+      keepTipInsideMargin(config->bumpers[2], kinds[2], kHorizontalTipAcross);
 
       config->toBeRightX = corner.x + c * p * fit;
       config->toBeRightY = corner.y + r * q * fit;

@@ -16,7 +16,7 @@ class EngineEffects {
   virtual ~EngineEffects() = default;
 
   virtual gpu::DisplayObjectPtr makeStarBurst() = 0;
-  // Made at alpha 0; none while one is already showing.
+  // None while one is already showing.
   virtual gpu::DisplayObjectPtr makeSunRays() = 0;
   virtual void destroySunRays(const gpu::DisplayObjectPtr& rays) = 0;
   virtual gpu::DisplayObjectPtr makeTargetMarker(const std::vector<gpu::TexturePtr>& frames) = 0;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The effects the field shows in the game. Until the effect classes exist
-// they are bare containers, so the field's rules can already run.
+// The effects the field shows in the game, from the play-view set: star
+// bursts, the sun rays and the boss break marker.
 class GameplayEffects : public EngineEffects {
  public:
   gpu::DisplayObjectPtr makeStarBurst() override;

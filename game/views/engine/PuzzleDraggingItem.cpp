@@ -57,6 +57,19 @@ core::Point PuzzleDraggingItem::bodyCentre() const {
   return {(pieceProperties->instanceWidth / 2 + m) * fit(), (pieceProperties->instanceHeight / 2 + m) * fit()};
 }
 
+std::shared_ptr<PuzzlePiece> PuzzleDraggingItem::outlineOf(const PuzzleConfig& c) {
+  auto outline = std::make_shared<PuzzlePiece>();
+  outline->setPuzzleWidth(c.instanceWidth);
+  outline->setPuzzleHeight(c.instanceHeight);
+  outline->setRadius(c.radius);
+  outline->setBumperWidth(c.bumperWidth);
+  outline->setBumperAngles(c.bumperAngles);
+  outline->setBumpersPolarity(c.bumpersPolarity);
+  outline->setBumpers(c.bumpers);
+  outline->drawSolid();
+  return outline;
+}
+
 void PuzzleDraggingItem::renderBitmaps(const media::BitmapPtr& picture) {
   const PuzzleConfig& c = *pieceProperties;
   const double f = fit();
@@ -65,16 +78,7 @@ void PuzzleDraggingItem::renderBitmaps(const media::BitmapPtr& picture) {
   const double b = c.bumperWidth;
   const double m = IMAGE_MARGIN * b;
 
-  auto outline = std::make_shared<PuzzlePiece>();
-  outline->setPuzzleWidth(w);
-  outline->setPuzzleHeight(h);
-  outline->setRadius(c.radius);
-  outline->setBumperWidth(b);
-  outline->setBumperAngles(c.bumperAngles);
-  outline->setBumpersPolarity(c.bumpersPolarity);
-  outline->setBumpers(c.bumpers);
-  outline->drawSolid();
-
+  const std::shared_ptr<PuzzlePiece> outline = outlineOf(c);
   auto work = std::make_shared<vec::Sprite>();
   auto shown = std::make_shared<vec::Bitmap>(picture, true);
   work->addChild(shown);

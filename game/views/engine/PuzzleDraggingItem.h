@@ -16,6 +16,8 @@
 
 namespace game {
 
+class PuzzlePiece;
+
 // One puzzle piece on the GPU tree, named "item" + its index in the cut.
 // Its constructor renders the piece image (the picture clipped by the
 // outline), its shadow and its glow on the classic display; once the engine
@@ -84,6 +86,9 @@ class PuzzleDraggingItem : public gpu::Sprite {
 
   // p is relative to the piece's origin, in stage units.
   bool isPointInside(core::Point p) const;
+
+  // The filled outline of the record's body, black, in design units from the body's corner.
+  static std::shared_ptr<PuzzlePiece> outlineOf(const PuzzleConfig& config);
 
   // (x', y') of p turned by a degrees (clockwise on screen) about centre.
   static core::Point getRotatedRectPoint(double a, core::Point p, core::Point centre);
