@@ -193,4 +193,19 @@ double distance(const std::array<float, M>& a, const std::array<float, M>& b) {
   return d / static_cast<double>(M);
 }
 
+// How many of the pieces have a look-alike among the others at this block scale: a piece
+// whose N x N block means lie within the threshold of another piece's.
+template <int N>
+int piecesWithALookAlike(const Picture& p, const std::vector<Cell>& cells, double threshold) {
+  std::vector<Signature<N>> signatures;
+  for (const Cell& c : cells) signatures.push_back(signature<N>(p, c));
+  std::vector<bool> alike(signatures.size(), false);
+  for (std::size_t i = 0; i < signatures.size(); ++i) {
+    for (std::size_t j = i + 1; j < signatures.size(); ++j) {
+      if (distance(signatures[i], signatures[j]) < threshold) alike[i] = alike[j] = true;
+    }
+  }
+  return static_cast<int>(std::count(alike.begin(), alike.end(), true));
+}
+
 }  // namespace level_pictures

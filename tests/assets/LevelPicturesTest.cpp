@@ -21,8 +21,18 @@ constexpr double kMinEdgeShare = 0.015;
 constexpr double kMaxFeaturelessShare = 0.80;
 // Two pieces are alike below this mean colour difference of their 8 x 8 block means.
 constexpr double kMinPieceDistance = 6.0;
+// Seen from further off, two pieces are alike below this difference of their 4 x 4 block
+// means: what a player sees when sorting the pieces of a plain sky or snowfield, which all
+// come out the same blue or white. Pictures with large plain areas have a dozen such pieces;
+// pieces that each carry something of their own sit above 8.
+constexpr double kMinCoarsePieceDistance = 8.0;
 // Two pictures are alike below this mean colour difference of their 16 x 16 block means.
 constexpr double kMinPictureDistance = 12.0;
+// ... or when their overall layout matches: the same camera, horizon, colours of sky and
+// ground. Near copies of one scene sit under 10.5 at 4 x 4 or under 15 at 8 x 8; scenes that
+// differ in composition, season or time of day sit above.
+constexpr double kMinLayoutDistance4 = 10.5;
+constexpr double kMinLayoutDistance8 = 15.0;
 
 std::string picturePath(int level) {
   return std::string(MOSSBANK_SOURCE_ASSETS) + "/images/" + std::to_string(level) + ".jpg";
@@ -54,6 +64,25 @@ lp::Signature<16> wholeSignature(const lp::Picture& p) {
   return lp::signature<16>(p, {0, 0, lp::kPictureWidth, lp::kPictureHeight});
 }
 
+int coarseLookAlikes(const lp::Picture& p, const std::vector<lp::Cell>& cells) {
+  return lp::piecesWithALookAlike<4>(p, cells, kMinCoarsePieceDistance);
+}
+
+struct Layout {
+  lp::Signature<4> coarse;
+  lp::Signature<8> fine;
+};
+
+Layout layoutOf(const lp::Picture& p) {
+  const lp::Cell whole{0, 0, lp::kPictureWidth, lp::kPictureHeight};
+  return {lp::signature<4>(p, whole), lp::signature<8>(p, whole)};
+}
+
+bool sameLayout(const lp::Signature<4>& a4, const lp::Signature<8>& a8, const lp::Signature<4>& b4,
+                const lp::Signature<8>& b8) {
+  return lp::distance(a4, b4) < kMinLayoutDistance4 || lp::distance(a8, b8) < kMinLayoutDistance8;
+}
+
 // What the level checks need of one picture, decoded once for the whole suite.
 struct Summary {
   bool decoded = false;
@@ -64,7 +93,10 @@ struct Summary {
   double closestPieceDistance = 0;
   std::size_t closestA = 0;
   std::size_t closestB = 0;
+  int coarseLookAlikes = 0;
   lp::Signature<16> whole{};
+  lp::Signature<4> layout4{};
+  lp::Signature<8> layout8{};
 };
 
 const std::vector<Summary>& summaries() {
@@ -84,7 +116,11 @@ const std::vector<Summary>& summaries() {
       const auto cells = lp::gridCells(lp::sizeIndexOfLevel(level));
       for (const lp::Cell& c : cells) s.pieces.push_back(lp::flatness(*picture, c));
       s.closestPieceDistance = closestPieces(*picture, cells, &s.closestA, &s.closestB);
+      s.coarseLookAlikes = coarseLookAlikes(*picture, cells);
       s.whole = wholeSignature(*picture);
+      const Layout layout = layoutOf(*picture);
+      s.layout4 = layout.coarse;
+      s.layout8 = layout.fine;
     }
     return out;
   }();
@@ -154,6 +190,29 @@ TEST(LevelPictures, NoTwoPiecesOfALevelAreAlike) {
   }
 }
 
+TEST(LevelPictures, EveryPieceOfALevelStandsOutFromAfar) {
+  const auto& all = summaries();
+  for (int level = 1; level <= kLevels; ++level) {
+    const Summary& s = all[static_cast<std::size_t>(level - 1)];
+    if (!usable(s)) continue;
+    EXPECT_EQ(s.coarseLookAlikes, 0) << "level " << level << ": " << s.coarseLookAlikes
+                                     << " pieces look like another piece from afar";
+  }
+}
+
+TEST(LevelPictures, NoTwoPicturesShareALayout) {
+  const auto& all = summaries();
+  for (std::size_t a = 0; a < all.size(); ++a) {
+    for (std::size_t b = a + 1; b < all.size(); ++b) {
+      if (!usable(all[a]) || !usable(all[b])) continue;
+      EXPECT_FALSE(sameLayout(all[a].layout4, all[a].layout8, all[b].layout4, all[b].layout8))
+          << "levels " << a + 1 << " and " << b + 1 << " are laid out alike: "
+          << lp::distance(all[a].layout4, all[b].layout4) << " at 4 x 4, "
+          << lp::distance(all[a].layout8, all[b].layout8) << " at 8 x 8";
+    }
+  }
+}
+
 TEST(LevelPictures, NoTwoPicturesAreAlike) {
   const auto& all = summaries();
   for (int a = 0; a < kLevels; ++a) {
@@ -169,7 +228,7 @@ TEST(LevelPictures, NoTwoPicturesAreAlike) {
 // The measures must reject what a bad jigsaw picture looks like: here a real picture whose
 // upper part is painted over with a plain sky gradient and three small clouds.
 TEST(LevelPictureMeasures, ALargePlainSkyFailsOnEveryGrid) {
-  lp::Picture picture = loadOrFail(1);
+  lp::Picture picture = loadOrFail(2);
   if (picture.rgb.empty()) return;
   const int skyEnd = lp::kPictureHeight * 45 / 100;
   for (int y = 0; y < skyEnd; ++y) {
@@ -196,6 +255,7 @@ TEST(LevelPictureMeasures, ALargePlainSkyFailsOnEveryGrid) {
     }
   }
   for (int sizeIndex = 0; sizeIndex <= 4; ++sizeIndex) {
+    EXPECT_GT(coarseLookAlikes(picture, lp::gridCells(sizeIndex)), 1) << "size index " << sizeIndex;
     int flatSkyPieces = 0;
     int flatGroundPieces = 0;
     for (const lp::Cell& c : lp::gridCells(sizeIndex)) {
@@ -226,6 +286,11 @@ TEST(LevelPictureMeasures, RepeatedPiecesAndNearCopiesAreCaught) {
   }
   for (std::uint8_t& v : nearCopy.rgb) v = static_cast<std::uint8_t>(std::min(255, v + 6));
   EXPECT_LT(lp::distance(wholeSignature(picture), wholeSignature(nearCopy)), kMinPictureDistance);
+  const Layout original = layoutOf(picture);
+  const Layout copy = layoutOf(nearCopy);
+  EXPECT_TRUE(sameLayout(original.coarse, original.fine, copy.coarse, copy.fine));
+  const Layout otherLayout = layoutOf(other);
+  EXPECT_FALSE(sameLayout(original.coarse, original.fine, otherLayout.coarse, otherLayout.fine));
 
   // The same picture with one piece's content repeated in its neighbour.
   lp::Picture repeated = picture;
@@ -237,6 +302,8 @@ TEST(LevelPictureMeasures, RepeatedPiecesAndNearCopiesAreCaught) {
     }
   }
   EXPECT_LT(closestPieces(repeated, cells), kMinPieceDistance);
+  EXPECT_EQ(coarseLookAlikes(picture, cells), 0);
+  EXPECT_EQ(coarseLookAlikes(repeated, cells), 2);
 }
 
 TEST(LevelPictureMeasures, MissingOrCorruptFilesDoNotDecode) {

@@ -23,23 +23,24 @@ from recipes import RECIPES  # noqa: E402
 from scene import Scene  # noqa: E402
 from svgkit import HEIGHT, WIDTH  # noqa: E402
 
-# Pieces closer than this (mean colour difference of 8 x 8 block means, 0..255) get more
-# drawn into them; the jigsaw test demands 6, this leaves room for JPEG and rounding.
-PIECE_DISTANCE = 8.5
-ROUNDS = 8
+# Pieces closer than this (mean colour difference of 4 x 4 block means, 0..255) get more
+# drawn into them; the jigsaw test demands 8, this leaves room for JPEG and rounding.
+SIGNATURE = 4
+PIECE_DISTANCE = 10.0
+ROUNDS = 16
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
 def piece_signatures(png, level):
-    """Mean colours of 8 x 8 blocks of every piece, read back from the render."""
+    """Mean colours of the coarse blocks of every piece, read back from the render."""
     cmd = ["convert", png]
     for x0, y0, x1, y1 in cells(level):
         cmd += ["(", "-clone", "0", "-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage",
-                "-scale", "8x8!", ")"]
+                "-scale", "%dx%d!" % (SIGNATURE, SIGNATURE), ")"]
     cmd += ["-delete", "0", "-append", "-depth", "8", "rgb:-"]
     raw = subprocess.run(cmd, check=True, capture_output=True).stdout
-    size = 8 * 8 * 3
+    size = SIGNATURE * SIGNATURE * 3
     return [raw[i * size:(i + 1) * size] for i in range(len(raw) // size)]
 
 
@@ -68,7 +69,7 @@ def make(level, out_dir, svg_dir):
             pairs = alike_pairs(piece_signatures(png_path, level))
             if not pairs:
                 break
-            for piece in sorted({j for _, j in pairs}):
+            for piece in sorted({p for pair in pairs for p in pair}):
                 scene.refill(grid[piece])
         else:
             print("level %d: pieces still alike: %s" % (level, pairs), file=sys.stderr)

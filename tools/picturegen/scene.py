@@ -4,6 +4,7 @@ fills every jigsaw cell of the level's grid that would otherwise be left empty."
 import random
 
 import buildings
+import closeups
 import flora
 import land
 import sheep as sheep_mod
@@ -50,6 +51,7 @@ class Scene:
         self.ridges = []
         self.water = []  # lake boxes
         self.sea = None  # on the coast: the open water where boats may go, right of or left of the land
+        self.closeup_filler = None  # set by the close-up composers: what a piece may be given
 
     # --- planning -------------------------------------------------------------------------
     def add(self, z, fn):
@@ -63,13 +65,16 @@ class Scene:
         self.items.append(Item(z, draw, box))
         return box
 
-    def add_clear(self, z, fn, avoid):
-        """Plans a drawing only where its box keeps clear of the planned things in the z ranges."""
+    def add_clear(self, z, fn, avoid, fits=None):
+        """Plans a drawing only where its box keeps clear of the planned things in the z ranges
+        (and passes the fits test on its box, when given)."""
         seed = self.rng.random()
 
         def draw(svg):
             return fn(svg, random.Random(seed))
         box = draw(Svg())
+        if fits and not fits(box):
+            return False
         for it in self.items:
             if it.box is None or not any(lo <= it.z < hi for lo, hi in avoid):
                 continue
@@ -120,8 +125,11 @@ class Scene:
     # --- layers ---------------------------------------------------------------------------
     def plan(self):
         r = self.r
-        self.plan_sky()
         setting = r.get("setting", "meadow")
+        if setting in closeups.COMPOSERS:
+            closeups.COMPOSERS[setting](self)
+            return
+        self.plan_sky()
         ground = GROUND[self.season]
         skyc = sky_mod.SKIES[self.time][-1][0]
         if setting == "coast":
@@ -196,11 +204,14 @@ class Scene:
                 style = rng.choice(("puffy", "long"))
             if style == "long":
                 w *= 1.5
-            col = {"storm": ("#8E99AB", "#6F7A8C"), "overcast": ("#F2F5F8", "#C9D3DD")}.get(self.time)
+            # storm clouds come in several greys so the sky's pieces can be told apart
+            storm = rng.choice((("#8E99AB", "#6F7A8C"), ("#B7C0CE", "#8E99AB"), ("#5F6A7C", "#48515F")))
+            col = {"storm": storm, "overcast": ("#F2F5F8", "#C9D3DD")}.get(self.time)
             if col is None:
                 col = ("#8F9BCB", "#6E7AA8") if self.night else ("#FFFFFF", "#D6E6F0")
+            # clouds keep clear of the constellations too, which are drawn in front of them
             return self.add_clear(4, lambda svg, g: sky_mod.cloud(svg, x, y + w * 0.15, w, g, col[0], col[1], style),
-                                  avoid)
+                                  avoid + ((5.5, 5.6),))
         if kind == "birds":
             return self.add_clear(5, lambda svg, g: sky_mod.birds(svg, x, y, g.randint(3, 5), g, self.size), avoid)
         if kind == "balloon":
@@ -557,8 +568,12 @@ class Scene:
     def refill(self, cell):
         """One more thing in a cell that came out too like another one."""
         x0, y0, x1, y1 = cell
-        self.filler(self.rng.uniform(x0 + 0.2 * (x1 - x0), x1 - 0.2 * (x1 - x0)),
-                    self.rng.uniform(y0 + 0.3 * (y1 - y0), y1 - 0.15 * (y1 - y0)), cell)
+        x = self.rng.uniform(x0 + 0.2 * (x1 - x0), x1 - 0.2 * (x1 - x0))
+        y = self.rng.uniform(y0 + 0.3 * (y1 - y0), y1 - 0.15 * (y1 - y0))
+        if self.closeup_filler:
+            self.closeup_filler(x, y)
+        else:
+            self.filler(x, y, cell)
 
     def filler(self, x, y, cell):
         rng = self.rng
@@ -572,7 +587,8 @@ class Scene:
         if layer is None:
             if self.night:
                 if rng.random() < 0.3 or not self.add_clear(
-                        5.5, lambda svg, g: sky_mod.constellation(svg, x, y, 110 * self.size, g), ((2, 3), (4, 7))):
+                        5.5, lambda svg, g: sky_mod.constellation(svg, x, y, 110 * self.size, g), ((2, 3), (4, 7)),
+                        fits=self.clear_of_land):
                     self.sky_thing("cloud", x, y)
             else:
                 kind = rng.choice(self.r.get("sky_fill", ("cloud", "cloud", "birds", "balloon")))
@@ -606,6 +622,13 @@ class Scene:
         else:
             colour = {"autumn": "#7A9A3A", "winter": "#6E8E7A"}.get(self.season, "#5DA130")
             self.add(z, lambda svg, g: flora.bush(svg, x, gy, s * 0.8, g, colour, g.choice((None, "#D8342C"))))
+
+    def clear_of_land(self, box, pad=30):
+        """True when the box lies wholly in the sky: above every hill line under it and clear of
+        the buildings and trees that stand up into the sky."""
+        x0, _, x1, y1 = box
+        xs = [x0 + (x1 - x0) * i / 8 for i in range(9)]
+        return all(y1 + pad < ridge.y_at(x) for ridge in self.ridges for x in xs) and self.free(box, pad=-pad)
 
     def layer_at(self, x, y):
         found = None

@@ -19,7 +19,7 @@ def _leg(svg, x, y, angle, length=50):
     svg.path(ellipse_path(x2, y2 + 2, 11, 7), "#2A2522")
 
 
-def _head(svg, hx, hy, tilt, rng, colours, eyes_closed):
+def head(svg, hx, hy, tilt, rng, colours, eyes_closed):
     svg.raw('<g transform="translate(%s,%s) rotate(%s)">' % (f(hx), f(hy), f(tilt)))
     # ears behind the face
     svg.shaded(ellipse_path(-34, -18, 24, 11), FACE, darker(FACE, 0.3), ellipse_path(-34, -10, 24, 8))
@@ -123,7 +123,7 @@ def sheep(svg, x, y, s, rng, pose="stand", flip=False, dark=False, hat=None, sca
     if bell:
         svg.line("M%s,%s q20,14 40,0" % (f(hx - 40), f(hy + 26)), color="#B03030", width=6)
         svg.shaded(ellipse_path(hx - 20, hy + 44, 10, 11), "#FFD23F", "#E0A820", ellipse_path(hx - 16, hy + 48, 8, 7))
-    _head(svg, hx, hy, tilt, rng, colours, eyes_closed=(pose == "sleep"))
+    head(svg, hx, hy, tilt, rng, colours, eyes_closed=(pose == "sleep"))
     if hat:
         _hat(svg, hx, hy, tilt, hat[0], hat[1])
     if prop == "rod":
