@@ -120,9 +120,10 @@ def ground_y(points, x):
 
 def main_menu_back():
     out = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#skyFill)"/>']
-    out.append(circle(1700, 250, 236, 'url(#sunGlow)', None))
-    out.append(circle(1700, 250, 112, YELLOW, ORANGE, 6))
-    out.append(circle(1670, 222, 70, '#FFE57A', None))
+    # low over the far hills, so that the sun stays on screen at every shape from 4:3 to 19.5:9
+    out.append(circle(1840, 640, 210, 'url(#sunGlow)', None))
+    out.append(circle(1840, 640, 100, YELLOW, ORANGE, 6))
+    out.append(circle(1813, 615, 62, '#FFE57A', None))
     # far hills with a farm
     out.append(path(hill_d(FAR), MEADOW_LIGHT, None))
     out.append(stroke_path(ridge_d(FAR), MOSS, 4))
@@ -205,10 +206,11 @@ def plank(x, y, w, h, tilt=0):
     cx, cy = x + w / 2, y + h / 2
     t = f' transform="rotate({n(tilt)} {n(cx)} {n(cy)})"'
     return (f'<g{t}>'
-            + rect(x, y, w, h, 34, '#B77A3E', OUTLINE, 6)
-            + rect(x + 10, y + 8, w - 20, h * 0.55, 26, '#D29A5B', None)
-            + stroke_path(f'M{n(x + 60)} {n(y + h * 0.72)}q{n(w * 0.2)} -14 {n(w * 0.4)} 0', WOOD, 4)
-            + stroke_path(f'M{n(x + w * 0.55)} {n(y + h * 0.3)}q{n(w * 0.15)} -10 {n(w * 0.35)} 0', '#E4B47A', 4)
+            # dark walnut, so that the orange captions read on it at better than 4.5 : 1
+            + rect(x, y, w, h, 34, '#4A2A12', OUTLINE, 6)
+            + rect(x + 10, y + 8, w - 20, h * 0.55, 26, '#553216', None)
+            + stroke_path(f'M{n(x + 60)} {n(y + h * 0.86)}q{n(w * 0.2)} -10 {n(w * 0.4)} 0', '#6E4520', 4)
+            + stroke_path(f'M{n(x + w * 0.55)} {n(y + h * 0.12)}q{n(w * 0.15)} -8 {n(w * 0.35)} 0', '#6E4520', 4)
             + circle(x + 30, y + h / 2, 8, WOOD_DARK, OUTLINE, 3)
             + circle(x + w - 30, y + h / 2, 8, WOOD_DARK, OUTLINE, 3)
             + '</g>')

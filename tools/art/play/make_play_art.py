@@ -125,9 +125,10 @@ def map_assets():
         kids.append(child(f'spot{i}', mapart.spot(i, c)))
     kids.append(child('snowManEyes', mapart.snowman_eyes()))
     kids.append(child('snowFlake', mapart.snow_flake(), 2100, 40))
+    kids.append(child('playButton', mapart.play_button(), 2100, 120))
     note = ('Map screen art in design units, top-left registration. spot0..spot48 are the level spots for '
             'currentMapIndex 0..48 (the centre of each spot\'s bounds is the place). snowManEyes lies exactly '
-            'over the snowman\'s eyes. The Snow object goes at the map\'s origin: its flakes fall in '
+            'over the snowman\'s eyes. playButton is the map\'s play control. The Snow object goes at the map\'s origin: its flakes fall in '
             '(1198.25, 588.15) + 726 x 600 and show where snowMask (at 1075.2, 577.6) is opaque.')
     return document(2200, 1536, mapart.defs(), kids, note)
 

@@ -3,7 +3,7 @@ snowman, and the butterflies' parts."""
 import math
 import random
 
-from kit import (FACE, MEADOW, MEADOW_DARK, MEADOW_LIGHT, MOSS, ORANGE, OUTLINE, SKY, SKY_LIGHT, WHITE, WOOD,
+from kit import (FACE, caption, MEADOW, MEADOW_DARK, MEADOW_LIGHT, MOSS, ORANGE, OUTLINE, SKY, SKY_LIGHT, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, circle, ellipse, group, line_path, linear, n, path,
                  polygon, rect, scallop, smooth_closed, smooth_open)
 
@@ -99,10 +99,17 @@ def _pine(x, y, s):
 
 
 def _barn(x, y):
-    return (rect(x, y, 220, 150, 8, '#C8552B', OUTLINE, 5) + polygon([(x - 20, y + 4), (x + 110, y - 90), (x + 240, y + 4)],
-            WOOD_DARK, OUTLINE, 5) + rect(x + 80, y + 60, 60, 90, 4, WOOD, OUTLINE, 5) +
-            line_path(f'M{x + 80} {y + 60}L{x + 140} {y + 150}M{x + 140} {y + 60}L{x + 80} {y + 150}', WOOD_LIGHT, 4) +
-            circle(x + 110, y - 20, 16, YELLOW, OUTLINE, 4))
+    """The farmhouse of the main menu and the story, drawn large: wooden walls, an orange roof, the round
+    window and the chimney. (x, y) is the top-left of its walls."""
+    cx, base = x + 110, y + 150
+    return (rect(cx - 110, base - 150, 220, 150, 8, WOOD, OUTLINE, 5) +
+            rect(cx - 110, base - 150, 220, 40, 0, WOOD_DARK, None) +
+            rect(cx + 96, base - 234, 30, 68, 4, '#B0683A', OUTLINE, 5) +
+            path(f'M{cx - 138} {base - 136}L{cx} {base - 240}L{cx + 138} {base - 136}Z', ORANGE, OUTLINE, 5) +
+            line_path(f'M{cx - 106} {base - 152}L{cx} {base - 230}L{cx + 42} {base - 200}', YELLOW, 8) +
+            rect(cx - 33, base - 88, 66, 88, 5, WOOD_DARK, OUTLINE, 5) +
+            line_path(f'M{cx - 33} {base - 88}L{cx + 33} {base}M{cx + 33} {base - 88}L{cx - 33} {base}', WOOD_LIGHT, 5) +
+            circle(cx, base - 180, 18, SKY_LIGHT, OUTLINE, 5))
 
 
 def _windmill(x, y):
@@ -227,3 +234,13 @@ def butterfly3_wing():
 def butterfly3_body():
     return (line_path('M16.15 20Q10 6 2 2M16.15 20Q22 6 30.3 2', OUTLINE, 3) + circle(2, 2, 2.5, OUTLINE, None) +
             circle(30.3, 2, 2.5, OUTLINE, None) + ellipse(16.15, 58, 6.5, 32, FACE, None) + circle(16.15, 24, 6.5, FACE, None))
+
+
+def play_button():
+    """The map's play control: a green plate with a white arrow and its caption, 360 x 150."""
+    w, h = 360, 150
+    return (rect(0, 8, w, h - 8, 40, '#2F5E16', None) +
+            rect(0, 0, w, h - 8, 40, '#3E7A1E', OUTLINE, 6) +
+            rect(14, 10, w - 28, (h - 8) * 0.42, 30, MEADOW_DARK, None, extra=' fill-opacity="0.55"') +
+            path('M52 36L52 106L112 71Z', WHITE, OUTLINE, 5) +
+            caption(236, 96, 'PLAY', 66, WHITE))
