@@ -121,9 +121,9 @@ def ground_y(points, x):
 def main_menu_back():
     out = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#skyFill)"/>']
     # low over the far hills, so that the sun stays on screen at every shape from 4:3 to 19.5:9
-    out.append(circle(1840, 640, 210, 'url(#sunGlow)', None))
-    out.append(circle(1840, 640, 100, YELLOW, ORANGE, 6))
-    out.append(circle(1813, 615, 62, '#FFE57A', None))
+    out.append(circle(1830, 640, 205, 'url(#sunGlow)', None))
+    out.append(circle(1830, 640, 100, YELLOW, ORANGE, 6))
+    out.append(circle(1803, 615, 62, '#FFE57A', None))
     # far hills with a farm
     out.append(path(hill_d(FAR), MEADOW_LIGHT, None))
     out.append(stroke_path(ridge_d(FAR), MOSS, 4))
