@@ -2,11 +2,15 @@
 
 #include <functional>
 
+#include "display/Button.h"
 #include "display/Sprite.h"
 
 namespace autoplay {
 
 namespace {
+// Hidden and fully transparent things are not there for a player.
+bool seen(const gpu::DisplayObject& object) { return object.visible() && object.alpha() > 0; }
+
 vec::DisplayObject* findClassic(const vec::DisplayObject& from, std::string_view name) {
   const auto* children = from.children();
   if (!children) return nullptr;
@@ -49,11 +53,20 @@ gpu::DisplayObject* Scene::screen(std::string_view name) const {
 }
 
 gpu::DisplayObject* Scene::find(gpu::DisplayObject& from, std::string_view name) {
-  if (!from.visible()) return nullptr;
+  if (!seen(from)) return nullptr;
   if (from.name() == name) return &from;
   if (auto* sprite = dynamic_cast<gpu::Sprite*>(&from))
     for (const auto& child : sprite->children())
       if (auto* found = find(*child, name)) return found;
+  return nullptr;
+}
+
+gpu::DisplayObject* Scene::findLabelled(gpu::DisplayObject& from, std::string_view text) {
+  if (!seen(from)) return nullptr;
+  if (auto* button = dynamic_cast<gpu::Button*>(&from); button && button->text() == text) return button;
+  if (auto* sprite = dynamic_cast<gpu::Sprite*>(&from))
+    for (const auto& child : sprite->children())
+      if (auto* found = findLabelled(*child, text)) return found;
   return nullptr;
 }
 

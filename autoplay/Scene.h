@@ -32,8 +32,11 @@ class Scene {
   // The screen of that name on the root.
   gpu::DisplayObject* screen(std::string_view name) const;
 
-  // The first visible object of that name under `from`, parents first.
+  // The first object of that name under `from`, parents first, that is
+  // visible and not fully transparent, nor any of its parents up to `from`.
   static gpu::DisplayObject* find(gpu::DisplayObject& from, std::string_view name);
+  // The first visible button under `from` whose label reads `text`.
+  static gpu::DisplayObject* findLabelled(gpu::DisplayObject& from, std::string_view text);
   // The centre of an object's bounds on the screen.
   core::Point centreOf(const gpu::DisplayObject& object) const;
   core::Point stageToDevice(core::Point stagePoint) const;

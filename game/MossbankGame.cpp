@@ -4,16 +4,24 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/AppStorage.h"
+#include "core/Faults.h"
+#include "core/Loop.h"
 #include "display/BitmapFont.h"
 #include "display/Engine.h"
 #include "display/Texture.h"
 #include "display/TextureSource.h"
+#include "game/AreYouSurePopup.h"
 #include "game/LevelTable.h"
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
+#include "game/views/SelectGameView.h"
+#include "game/views/StoryView.h"
+#include "game/views/main_menu/MainMenuView.h"
+#include "game/views/maps/MapsView.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
@@ -48,6 +56,14 @@ void registerFont(gpu::Renderer& renderer, const std::string& picture, const std
       std::move(texture), std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size())));
 }
 
+// A new screen, named as its member so that the display tree tells the screens apart.
+template <class Screen, class... Args>
+std::shared_ptr<Screen> named(const char* name, Args&&... args) {
+  auto screen = std::make_shared<Screen>(std::forward<Args>(args)...);
+  screen->setName(name);
+  return screen;
+}
+
 void showProgress(double fraction) {
   if (MainProject::splashScreen) MainProject::splashScreen->setProgress(fraction);
 }
@@ -67,13 +83,23 @@ MossbankGame::MossbankGame() : levels(makeLevelTable()) {
 }
 
 MossbankGame::~MossbankGame() {
+  core::clearTimeout(stepWatchdog_);
   MobileUtils::getInstance().onBack.remove(this);
   if (lastInstance == this) lastInstance = nullptr;
 }
 
 void MossbankGame::handleLoading() {
-  // The screens and the main menu join these steps with the screens; until
-  // then their steps only advance the bar.
+  const uint32_t step = loadStep;
+  try {
+    runLoadingStep();
+  } catch (const std::exception& e) {
+    // A start-up that cannot finish would leave the splash up for ever.
+    removeFrameListener(&loadStep);
+    throw core::FatalFault("start-up step " + std::to_string(step) + " failed: " + e.what());
+  }
+}
+
+void MossbankGame::runLoadingStep() {
   switch (loadStep) {
     case 0:
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
@@ -96,7 +122,8 @@ void MossbankGame::handleLoading() {
       AssetsManager::getInstance().generateBackgroundTexture([self](gpu::TexturePtr texture) {
         if (auto root = self.lock()) static_cast<MossbankGame&>(*root).nextStepContinue(std::move(texture));
       });
-      removeFrameListener(&loadStep);
+      createScreens();
+      waitForCompletion();
       showProgress(0.30);
       return;
     }
@@ -118,9 +145,15 @@ void MossbankGame::handleLoading() {
     case 7:
       break;
     case 8:
+      createMenus();
+      waitForCompletion();
       showProgress(0.70);
-      break;
+      return;
     case 9:
+      mainMenu->onNewGame.add(this, [this] { onNewGame(); });
+      mainMenu->onLoadGame.add(this, [this] { onLoadGame(); });
+      screens.currentView = mainMenu;
+      addChild(mainMenu);
       showProgress(0.80);
       break;
     case 10:
@@ -135,25 +168,99 @@ void MossbankGame::handleLoading() {
   paramFromLastStep.reset();
 }
 
+void MossbankGame::waitForCompletion() {
+  removeFrameListener(&loadStep);
+  const uint32_t step = loadStep;
+  stepWatchdog_ = core::setTimeout(
+      [step] { throw core::FatalFault("start-up step " + std::to_string(step) + " never completed"); },
+      STEP_WAIT_LIMIT_MILLIS);
+}
+
+void MossbankGame::createScreens() {
+  storyView = named<StoryView>("storyView");
+  storyView->onFinish.add(this, [this](const BasicViewPtr&) { onStoryFinish(); });
+  mapView = named<MapsView>("mapView");
+}
+
+void MossbankGame::createMenus() {
+  selectGameView = named<SelectGameView>("selectGameView");
+  selectGameView->onSelect.add(this, [this](uint32_t level) { onSelectLevel(level); });
+  selectGameView->onBack.add(this, [this] { onSelectGameBackClicked(); });
+  mainMenu = named<MainMenuView>("mainMenu", selectGameView);
+  screens.setMenuPair(mainMenu, selectGameView, [this] { stopMenuMusic(); });
+  mainMenu->onLoadComplete.addOnce(this, [this](const BasicViewPtr& menu) { nextStepContinue(menu); });
+  mainMenu->load();
+}
+
 void MossbankGame::nextStepContinue(std::any value) {
+  core::clearTimeout(stepWatchdog_);
+  stepWatchdog_ = 0;
   paramFromLastStep = std::move(value);
   ++loadStep;
   addFrameListener(&loadStep, [this] { handleLoading(); });
 }
 
 void MossbankGame::finishLoading() {
-  const auto splash = MainProject::splashScreen;
-  if (!splash) return;
-  tween::to(splash, {{"alpha", 0.0}}, {.duration = 0.6, .onComplete = [splash] {
-                                         splash->removeFromParent();
-                                         if (MainProject::splashScreen == splash) MainProject::splashScreen = nullptr;
-                                       }});
+  if (const auto splash = MainProject::splashScreen) {
+    tween::to(splash, {{"alpha", 0.0}}, {.duration = 0.6, .onComplete = [splash] {
+                                           splash->removeFromParent();
+                                           if (MainProject::splashScreen == splash) MainProject::splashScreen = nullptr;
+                                         }});
+  }
+  // The menu lies on the root since step 9 and shows as the splash fades.
+  mainMenu->onPreActivate();
+  mainMenu->onActivate();
 }
 
 void MossbankGame::onBack() {
-  // Before the first screen is current the back key leaves at once; the
-  // exit and leave questions join with the screens.
-  if (MainProject::splashScreen) MobileUtils::getInstance().exitApp();
+  const BasicViewPtr& current = screens.currentView;
+  if (current && current == mainMenu) {
+    AreYouSurePopup::show("Are you sure you \nwant to exit?", [this](bool yes) { areYouSureExiting(yes); });
+  } else if (current && current == selectGameView) {
+    showView(mainMenu);
+  } else if (MainProject::splashScreen) {
+    MobileUtils::getInstance().exitApp();
+  } else {
+    AreYouSurePopup::show("Are you sure you \nwant to leave?", [this](bool yes) { handleLooseProgress(yes); });
+  }
+}
+
+void MossbankGame::areYouSureExiting(bool yes) {
+  if (yes) MobileUtils::getInstance().exitApp();
+}
+
+void MossbankGame::handleLooseProgress(bool yes) {
+  if (yes) showView(mainMenu);
+}
+
+void MossbankGame::onNewGame() { showView(storyView); }
+
+void MossbankGame::onLoadGame() { showView(selectGameView); }
+
+void MossbankGame::onStoryFinish() {
+  ImagePrepairUtil::prepare(levels[0]);
+  mapView->currentMapIndex = 0;
+  showView(mapView);
+}
+
+void MossbankGame::onSelectLevel(uint32_t level) {
+  if (level < 1 || level > levels.size()) return;
+  ImagePrepairUtil::prepare(levels[level - 1]);
+  showMap(*levels[level - 1]);
+}
+
+void MossbankGame::showMap(const LevelRecord& record) {
+  mapView->currentMapIndex = record.mapIndex - 1;
+  showView(mapView);
+}
+
+void MossbankGame::onSelectGameBackClicked() { showView(mainMenu); }
+
+void MossbankGame::stopMenuMusic() {
+  if (mainMenu->sound) {
+    mainMenu->sound->stop();
+    mainMenu->sound = nullptr;
+  }
 }
 
 void MossbankGame::shakeIt() {

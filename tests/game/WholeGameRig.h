@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HeadlessGame.h"
+#include "autoplay/Scene.h"
+#include "autoplay/SyntheticInput.h"
+#include "core/Application.h"
+#include "game/AreYouSurePopup.h"
+#include "game/MossbankGame.h"
+#include "game/utils/ImagePrepairUtil.h"
+#include "vector/TextField.h"
+
+// The real game, started as the platform starts it on a 1024 x 768 "ARM"
+// device (the back key on), driven by synthetic touches and keys through
+// the window's event queue, as the auto-player drives it. The rig reads the
+// displays to find what to touch, and the game's state to check it.
+class WholeGameRig : public HeadlessGame {
+ protected:
+  void SetUp() override {
+    HeadlessGame::SetUp();
+    core::Application::instance().overrideCpuArchitecture("ARM");
+    loop.addHook(core::Phase::Input, [this] { window.pumpEvents(); });
+    window.pointer.add([this](const core::PointerEvent& e) {
+      classicStage->feedPointer(e);
+      engine.feedPointer(e);
+    });
+  }
+
+  game::MossbankGame& game() { return *game::MossbankGame::lastInstance; }
+  uint32_t level() { return game::ImagePrepairUtil::getPreparedObject()->level; }
+
+  // Steps until the named screen alone is fully shown with nothing over it.
+  void settle(const std::string& screen, int maxFrames = 3000) {
+    const bool reached = framesUntil(
+        [&] { return scene.settledScreen() == screen && !scene.loadingUp() && !scene.splashUp(); }, maxFrames);
+    ASSERT_TRUE(reached) << "never reached " << screen << "; on \"" << scene.settledScreen() << "\"";
+    frames(6);
+  }
+  void tapAt(core::Point at) {
+    input.press(at);
+    frames(3);
+    input.release(at);
+    frames(3);
+  }
+  void tapClassic(const char* part) {
+    const auto at = scene.classicCentre(part);
+    ASSERT_TRUE(at) << part << " is not shown";
+    tapAt(*at);
+  }
+  gpu::DisplayObject* partOf(const std::string& screen, const char* part) {
+    gpu::DisplayObject* shown = scene.screen(screen);
+    return shown ? autoplay::Scene::find(*shown, part) : nullptr;
+  }
+  void tapOn(const std::string& screen, const char* part) {
+    gpu::DisplayObject* target = partOf(screen, part);
+    ASSERT_NE(target, nullptr) << part << " is not shown on " << screen;
+    tapAt(scene.centreOf(*target));
+  }
+  void backKey() {
+    input.tapKey(SDLK_ESCAPE);
+    frames(3);
+  }
+  // The open question's text, or empty.
+  std::string question() {
+    auto* title = dynamic_cast<vec::TextField*>(scene.classicPart("title_txt"));
+    return title && game::AreYouSurePopup::shown ? title->text() : std::string();
+  }
+  void answer(bool yes) { tapClassic(yes ? "yes_btn" : "no_btn"); }
+
+  autoplay::Scene scene{engine, *classicStage};
+  autoplay::SyntheticInput input{window};
+};
