@@ -28,6 +28,12 @@ class MainMenuViewTest : public StartedGame {
 
   void SetUp() override {
     StartedGame::SetUp();
+    // The start-up's own menu, active on the root, makes way for the one under test.
+    if (const auto& started = root->mainMenu) {
+      started->onPreDeactivate();
+      started->unload();
+      started->removeFromParent();
+    }
     backend->defineClip("menuTheme", 60000);
     backend->defineClip("soundfx1", 100);
     SoundLoopInstance::setLibrary(std::make_shared<media::SoundLibrary>(MOSSBANK_SOURCE_ASSETS "/sounds", backend));
