@@ -18,7 +18,9 @@ WOOL, WOOL_SHADE = "#FFFDF5", "#E8E0CC"
 FACE = "#3B3B3B"
 WOOD, WOOD_DARK, WOOD_LIGHT = "#8B5A2B", "#6E4520", "#A8743F"
 ORANGE, ORANGE_DARK, GLOW, YELLOW = "#F7931E", "#D8771A", "#603813", "#FFD23F"
-TEXT_GLOW = "glow(#603813 1 6 6 8)"
+# Captions are drawn in a deep brown with no glow: over 9 : 1 on cream, over 5 : 1 on the
+# orange and green plates. Cream captions go only on the dark wood.
+INK = "#4A2C0E"
 
 
 def n(v):
@@ -195,18 +197,18 @@ class Pen:
         return "url(#%s)" % gid
 
     # text ------------------------------------------------------------------
-    def caption(self, x, y, text, size, fill=ORANGE, anchor="middle", glow=TEXT_GLOW):
+    def caption(self, x, y, text, size, fill=INK, anchor="middle", glow=None):
         f = ' data-filter="%s"' % glow if glow else ""
         self.body.append('<text x="%s" y="%s" font-family="Allgemeine" font-size="%s" fill="%s" '
                          'text-anchor="%s"%s>%s</text>' % (n(x), n(y), n(size), fill, anchor, f, esc(text)))
 
-    def caption_lines(self, cx, top, lines, size, fill=ORANGE, leading=1.3, glow=TEXT_GLOW):
+    def caption_lines(self, cx, top, lines, size, fill=INK, leading=1.3, glow=None):
         """Centred lines whose first cap height starts near top; returns the bottom."""
         for i, line in enumerate(lines):
             self.caption(cx, top + size * (0.78 + i * leading), line, size, fill, "middle", glow)
         return top + size * (0.78 + (len(lines) - 1) * leading) + size * 0.25
 
-    def textfield(self, ident, x, y, w, h, text, size, fill=ORANGE, align="center", glow=TEXT_GLOW):
+    def textfield(self, ident, x, y, w, h, text, size, fill=INK, align="center", glow=None):
         f = ' data-filter="%s"' % glow if glow else ""
         self.body.append('<text id="%s" data-textfield="" data-width="%s" data-height="%s" data-align="%s" '
                          'x="%s" y="%s" font-family="Allgemeine" font-size="%s" fill="%s"%s>%s</text>'

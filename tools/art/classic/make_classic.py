@@ -12,7 +12,7 @@ import math
 import os
 
 from kit import (FACE, GLOW, GREEN, GREEN_DARK, GREEN_LIGHT, MOSS, ORANGE, ORANGE_DARK, OUTLINE, ROOT,
-                 SKY, SKY_LIGHT, TEXT_GLOW, WOOD, WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, Pen,
+                 SKY, SKY_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, Pen,
                  bumps_path, glyph_outlines, n, smooth, text_width)
 import figures as F
 import scenery as S
@@ -157,7 +157,7 @@ def make_loading_box():
         p.circle(cx + math.cos(a) * 170, 230 + math.sin(a) * 150, 16 + i * 1.2, ORANGE, width=4,
                  extra='fill-opacity="%.2f" stroke-opacity="%.2f"' % (alpha, alpha))
     at(p, cx - 10, 330, 0.62, F.sheep, "happy", pose="run")
-    p.caption(cx, h - 75, "loading...", 76, ORANGE)
+    p.caption(cx, h - 75, "loading...", 76)
     write("LoadingBox", p.document(w, h))
 
 
@@ -281,7 +281,7 @@ def win_scene(p, win):
     else:
         UI.ribbon(p, WR_W / 2, 0, "Time's up!", 92, "#8A8E9C", "#6D7180", "#B4B8C4")
     tag = "The picture is whole again!" if win else "So close! Try once more?"
-    p.caption(WR_W / 2, 950, tag, 64, ORANGE)
+    p.caption(WR_W / 2, 950, tag, 64)
 
 
 def make_win_retry():
@@ -348,7 +348,7 @@ def the_end(p):
     line = "Mossbank is green again. Thank you!"
     lw = text_width(line, 70) + 120
     p.rect((w - lw) / 2, 835, lw, 120, WOOL, rx=60, width=5, extra='fill-opacity="0.85"')
-    p.caption(w / 2, 920, line, 70, ORANGE)
+    p.caption(w / 2, 920, line, 70)
     at(p, 560, END_GROUND + 200, 1.15, F.sheep_front, "cheer")
     at(p, 950, END_GROUND + 260, 1.2, F.sheep, "cheer", pose="jump")
     at(p, 1360, END_GROUND + 210, 1.1, F.sheep_front, "happy")

@@ -1,15 +1,15 @@
 """Buttons, panels and the scrim shared by the classic screens. Every button has its
 origin at its top-left corner, so the press feedback shrinks it about its centre."""
 
-from kit import (GLOW, GREEN, GREEN_DARK, GREEN_LIGHT, ORANGE, ORANGE_DARK, OUTLINE, TEXT_GLOW, WOOD,
-                 WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, n, text_width)
+from kit import (GREEN, GREEN_DARK, GREEN_LIGHT, INK, ORANGE, ORANGE_DARK, OUTLINE, WOOD, WOOD_DARK, WOOD_LIGHT,
+                 WOOL, WOOL_SHADE, n, text_width)
 
 PLATES = {
-    # base, shade, highlight, caption colour
-    "green": (GREEN, GREEN_DARK, GREEN_LIGHT, WOOL),
-    "orange": (ORANGE, ORANGE_DARK, "#FFC266", WOOL),
-    "cream": (WOOL, WOOL_SHADE, "#FFFFFF", ORANGE),
-    "wood": (WOOD_LIGHT, WOOD, "#C99A63", WOOL),
+    # base, shade, highlight, caption colour, icon colour
+    "green": (GREEN, GREEN_DARK, GREEN_LIGHT, INK, WOOL),
+    "orange": (ORANGE, ORANGE_DARK, "#FFC266", INK, WOOL),
+    "cream": (WOOL, WOOL_SHADE, "#FFFFFF", INK, ORANGE),
+    "wood": (WOOD_DARK, WOOD, WOOD_LIGHT, WOOL, WOOL),
 }
 
 
@@ -64,7 +64,7 @@ def icon(p, kind, cx, cy, s, colour):
 
 def button(p, ident, x, y, w, h, label, style="green", kind=None, flush=None, size=None):
     """A named button clip placed at (x, y) with its plate from (0, 0) to (w, h)."""
-    base, shade, light, ink = PLATES[style]
+    base, shade, light, ink, mark = PLATES[style]
     r = h * 0.42
     p.open(x, y, ident=ident)
     p.path(plate_path(0, 0, w, h, r, flush), shade, outline=False)
@@ -85,9 +85,9 @@ def button(p, ident, x, y, w, h, label, style="green", kind=None, flush=None, si
     left = inner_x0 + (inner_x1 - inner_x0 - (tw + gap + icon_w)) / 2
     if kind in ("next", "skip"):
         p.caption(left + tw / 2, h * 0.5 + size * 0.36, label, size, ink)
-        icon(p, kind, left + tw + gap + icon_w / 2, h * 0.47, icon_w, ink)
+        icon(p, kind, left + tw + gap + icon_w / 2, h * 0.47, icon_w, mark)
     elif kind:
-        icon(p, kind, left + icon_w / 2, h * 0.47, icon_w, ink)
+        icon(p, kind, left + icon_w / 2, h * 0.47, icon_w, mark)
         p.caption(left + icon_w + gap + tw / 2, h * 0.5 + size * 0.36, label, size, ink)
     else:
         p.caption(left + tw / 2, h * 0.5 + size * 0.36, label, size, ink)
@@ -114,19 +114,20 @@ def panel(p, x, y, w, h, r=60):
 
 
 def sign(p, cx, y, text, size, min_w=0):
-    """A wooden name sign centred on cx with its top at y; returns its height."""
+    """A dark wooden name sign centred on cx with its top at y, cream letters; returns its height."""
     tw = text_width(text, size)
     w = max(min_w, tw + size * 1.6)
     h = size * 1.7
     x = cx - w / 2
     p.rect(x, y + 10, w, h, OUTLINE, rx=h * 0.3, outline=False, extra='fill-opacity="0.25"')
-    p.rect(x, y, w, h, WOOD, rx=h * 0.3, width=6)
-    p.rect(x + 10, y + 8, w - 20, h * 0.42, WOOD_LIGHT, rx=h * 0.22, outline=False, extra='fill-opacity="0.7"')
+    p.rect(x, y, w, h, WOOD_DARK, rx=h * 0.3, width=6)
+    p.rect(x + 14, y + 7, w - 28, h * 0.12, WOOD, rx=h * 0.06, outline=False)
     for i in (1, 2):
         yy = y + h * i / 3
-        p.line("M%s,%s L%s,%s" % (n(x + 24), n(yy), n(x + w - 24), n(yy)), WOOD_DARK, 3,
-               extra='stroke-opacity="0.6"')
-    p.caption(cx, y + h * 0.5 + size * 0.36, text, size, ORANGE, glow=TEXT_GLOW)
+        for x0, x1 in ((x + 24, cx - tw / 2 - 20), (cx + tw / 2 + 20, x + w - 24)):
+            if x1 > x0:
+                p.line("M%s,%s L%s,%s" % (n(x0), n(yy), n(x1), n(yy)), OUTLINE, 3, extra='stroke-opacity="0.5"')
+    p.caption(cx, y + h * 0.5 + size * 0.36, text, size, WOOL)
     return h
 
 
@@ -143,5 +144,5 @@ def ribbon(p, cx, y, text, size, colour=ORANGE, shade=ORANGE_DARK, light="#FFC26
         p.polygon(tail, shade, width=6)
     p.rect(x, y, w, h, colour, rx=18, width=6)
     p.rect(x + 10, y + 8, w - 20, h * 0.35, light, rx=12, outline=False, extra='fill-opacity="0.6"')
-    p.caption(cx, y + h * 0.5 + size * 0.36, text, size, WOOL, glow=TEXT_GLOW)
+    p.caption(cx, y + h * 0.5 + size * 0.36, text, size, INK)
     return w, h
