@@ -328,27 +328,30 @@ def the_end(p):
                                            n(y0 + math.sin(a - 0.06) * 900), n(x0 + math.cos(a + 0.06) * 900),
                                            n(y0 + math.sin(a + 0.06) * 900)), "#FFFFFF", outline=False,
                extra='fill-opacity="0.35"')
-    for i, (x, y, r, c) in enumerate([(260, 160, 110, ORANGE), (520, 60, 60, YELLOW), (1500, 110, 90, GREEN),
-                                      (1120, 0, 45, "#7EC8E3"), (760, 200, 70, "#F2A2C0")]):
-        firework(p, x, y + 60, r, c)
-    p.path(S.hill_path(0, w, h, [(0, END_GROUND), (w * 0.2, END_GROUND), (w * 0.35, END_GROUND - 60),
-                                 (w * 0.5, END_GROUND - 90), (w * 0.65, END_GROUND - 60), (w * 0.8, END_GROUND),
-                                 (w, END_GROUND)]), GREEN, outline=False)
-    p.line(smooth([(0, END_GROUND), (w * 0.2, END_GROUND), (w * 0.35, END_GROUND - 60),
-                     (w * 0.5, END_GROUND - 90), (w * 0.65, END_GROUND - 60), (w * 0.8, END_GROUND),
-                     (w, END_GROUND)], closed=False), OUTLINE, 5)
-    p.rect(0, END_GROUND + 150, w, h - END_GROUND - 150, GREEN_DARK, outline=False)
-    p.line("M0,%s L%s,%s" % (n(END_GROUND + 150), n(w), n(END_GROUND + 150)), OUTLINE, 5)
-    at(p, 1500, END_GROUND - 10, 1.1, F.barn, 400)
-    at(p, 380, END_GROUND + 10, 1.1, F.tree, 400)
-    p.open(w / 2, 560, rot=-2)
+    # the game lets the top and bottom 1/30 of the picture overhang the screen: fireworks stay below
+    for x, y, r, c in [(250, 330, 110, ORANGE), (560, 200, 60, YELLOW), (1470, 360, 85, GREEN),
+                       (1330, 200, 45, "#7EC8E3"), (330, 580, 70, "#F2A2C0")]:
+        firework(p, x, y, r, c)
+    # the ground runs far past both sides, so on a wide screen it covers the background's bands
+    # instead of meeting them in a seam
+    reach = 1200
+    crest = [(-reach, END_GROUND), (w * 0.2, END_GROUND), (w * 0.35, END_GROUND - 60), (w * 0.5, END_GROUND - 90),
+             (w * 0.65, END_GROUND - 60), (w * 0.8, END_GROUND), (w + reach, END_GROUND)]
+    p.path(S.hill_path(-reach, w + reach, h, crest), GREEN, outline=False)
+    p.line(smooth(crest, closed=False), OUTLINE, 5)
+    p.rect(-reach, END_GROUND + 150, w + 2 * reach, h - END_GROUND - 150, GREEN_DARK, outline=False)
+    p.line("M%s,%s L%s,%s" % (n(-reach), n(END_GROUND + 150), n(w + reach), n(END_GROUND + 150)), OUTLINE, 5)
+    at(p, 1660, END_GROUND - 10, 1.1, F.barn, 400)
+    at(p, 230, END_GROUND + 10, 1.1, F.tree, 400)
+    p.open(w / 2, 570, rot=-2)
     F.mini_picture(p, 560, 370, 0)
     p.close()
-    UI.ribbon(p, w / 2, 250, "The End", 120)
-    line = "Mossbank is green again. Thank you!"
-    lw = text_width(line, 70) + 120
-    p.rect((w - lw) / 2, 835, lw, 120, WOOL, rx=60, width=5, extra='fill-opacity="0.85"')
-    p.caption(w / 2, 920, line, 70)
+    UI.ribbon(p, w / 2, 90, "The End", 120)
+    lines = ("Mossbank is green again.", "Thank you!")
+    size = 62
+    lw = max(text_width(line, size) for line in lines) + 120
+    p.rect((w - lw) / 2, 772, lw, 186, WOOL, rx=60, width=5, extra='fill-opacity="0.9"')
+    p.caption_lines(w / 2, 788, lines, size, leading=1.25)
     at(p, 560, END_GROUND + 200, 1.15, F.sheep_front, "cheer")
     at(p, 950, END_GROUND + 260, 1.2, F.sheep, "cheer", pose="jump")
     at(p, 1360, END_GROUND + 210, 1.1, F.sheep_front, "happy")
