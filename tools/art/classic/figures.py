@@ -61,16 +61,25 @@ def wool_blob(p, cx, cy, rx, ry, count, shade=WOOL_SHADE, light=WOOL, width=5):
 def sheep(p, mood="happy", pose="stand", wool=(WOOL_SHADE, WOOL)):
     """A side-on sheep facing right, about 330 wide and 250 tall."""
     shade, light = wool
-    legs_far = [(-78, -78), (38, -78)]
-    legs_near = [(-52, -72), (64, -72)]
-    lift = {"stand": (0, 0, 0, 0), "jump": (-26, 10, -26, 10), "run": (-20, 8, 8, -20)}[pose]
-    for (x, y), dy in zip(legs_far, lift[:2]):
-        p.rect(x, y + dy, 26, 80, "#2C2C2C", rx=12, width=4)
+    # legs swing about the hip rather than sliding up and down, so every hoof that should be on
+    # the ground is on it; a jumping sheep leaves the ground whole, over its shadow
+    swing = {"stand": (0, 0, 0, 0), "jump": (28, -28, 28, -28), "run": (24, -20, -24, 20)}[pose]
+    rise = 46 if pose == "jump" else 0
+    if rise:
+        p.ellipse(0, 4, 120, 16, OUTLINE, outline=False, extra='fill-opacity="0.2"')
+    p.open(0, -rise)
+    for x, a in zip((-65, 51), swing[:2]):
+        p.open(x, -74, rot=a)
+        p.rect(-13, 0, 26, 78, "#2C2C2C", rx=12, width=4)
+        p.close()
     p.circle(-142, -150, 26, light, width=5)
     wool_blob(p, 0, -142, 138, 88, 13, shade, light)
-    for (x, y), dy in zip(legs_near, lift[2:]):
-        p.rect(x, y + dy, 28, 78, FACE, rx=13, width=4)
+    for x, a in zip((-38, 78), swing[2:]):
+        p.open(x, -72, rot=a)
+        p.rect(-14, 0, 28, 78, FACE, rx=13, width=4)
+        p.close()
     head(p, 124, -170, mood, light)
+    p.close()
 
 
 def head(p, x, y, mood, light=WOOL):
@@ -152,24 +161,24 @@ def sun(p, r, face=True):
         p.circle(r * 0.55, r * 0.2, r * 0.12, ORANGE, outline=False, extra='fill-opacity="0.45"')
 
 
-def barn(p, w=420, roof=MOSS, walls=WOOD):
-    """A barn with a mossy roof, feet on y = 0."""
+def barn(p, w=420, roof=MOSS, walls=WOOD, door=WOOD_DARK, moss=(GREEN, "#7FA82E"), window=WOOL):
+    """A barn with a mossy roof, feet on y = 0; every colour can be given, so it can fade whole."""
     h = w * 0.62
     p.rect(-w / 2, -h, w, h, walls)
     for i in range(1, 6):
         x = -w / 2 + w * i / 6
         p.line("M%s,%s L%s,0" % (n(x), n(-h + 6), n(x)), WOOD_DARK, 3)
     dw, dh = w * 0.34, h * 0.62
-    p.rect(-dw / 2, -dh, dw, dh, WOOD_DARK)
-    p.line("M%s,%s L%s,0 M%s,%s L%s,0" % (n(-dw / 2), n(-dh), n(dw / 2), n(dw / 2), n(-dh), n(-dw / 2)), WOOL, 7)
+    p.rect(-dw / 2, -dh, dw, dh, door)
+    p.line("M%s,%s L%s,0 M%s,%s L%s,0" % (n(-dw / 2), n(-dh), n(dw / 2), n(dw / 2), n(-dh), n(-dw / 2)), window, 7)
     p.rect(-dw / 2, -dh, dw, dh, "none")
     roof_pts = [(-w / 2 - 30, -h + 10), (0, -h - w * 0.42), (w / 2 + 30, -h + 10)]
     p.polygon(roof_pts, roof)
     p.path("M%s,%s L0,%s L%s,%s Z" % (n(-w / 2 + 20), n(-h + 4), n(-h - w * 0.3), n(w * 0.05), n(-h + 4)),
-           "#7FA82E", outline=False)
+           moss[1], outline=False)
     for i, (bx, by) in enumerate([(-w * 0.3, -h - 30), (w * 0.12, -h - w * 0.28), (w * 0.32, -h - 40)]):
-        p.path(bumps_path(bx, by, 28 + 6 * i, 16 + 3 * i, 6), GREEN, width=3)
-    p.rect(-w * 0.09, -h - w * 0.22, w * 0.18, w * 0.15, WOOL, rx=6, width=4)
+        p.path(bumps_path(bx, by, 28 + 6 * i, 16 + 3 * i, 6), moss[0], width=3)
+    p.rect(-w * 0.09, -h - w * 0.22, w * 0.18, w * 0.15, window, rx=6, width=4)
     p.line("M0,%s L0,%s" % (n(-h - w * 0.22), n(-h - w * 0.07)), WOOD_DARK, 4)
 
 

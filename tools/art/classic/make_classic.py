@@ -247,12 +247,17 @@ def win_scene(p, win):
     x, y, w, h = 90, 230, WR_W - 180, 640
     p.open(x, y)
     if win:
-        S.landscape(p, w, h, far=0.55, mid=0.68, near=0.84)
-        at(p, w - 170, 150, 1, F.sun, 80)
+        # the rainbow stands behind the hills with its feet hidden in them
+        S.sky(p, 0, 0, w, h, S.DAY["sky"])
+
+        def arc(r):
+            return "M%s,%s A%s,%s 0 0 1 %s,%s" % (n(w / 2 - r), n(h * 0.8), n(r), n(r * 0.8), n(w / 2 + r),
+                                                  n(h * 0.8))
+        p.line(arc(500 - 60), OUTLINE, 4 * 40 + 8, extra='stroke-linecap="butt"')
         for i, c in enumerate(("#F7931E", "#FFD23F", "#8CC63F", "#7EC8E3")):
-            r = 500 - i * 40
-            p.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n(w / 2 - r), n(h * 0.7), n(r), n(r * 0.8), n(w / 2 + r),
-                                                  n(h * 0.7)), "none", outline=c, width=38)
+            p.line(arc(500 - i * 40), c, 38, extra='stroke-linecap="butt"')
+        S.hills(p, 0, 0, w, h, S.DAY, far=0.55, mid=0.68, near=0.84)
+        at(p, w - 170, 150, 1, F.sun, 80)
         at(p, w * 0.3, h - 40, 1.0, F.sheep_front, "cheer")
         at(p, w * 0.55, h - 60, 0.95, F.sheep, "cheer", pose="jump")
         p.open(w * 0.78, h * 0.45, rot=10)

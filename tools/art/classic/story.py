@@ -160,7 +160,8 @@ def panel7(p):
     S.landscape(p, W, H, S.GREY, far=0.5, mid=0.64, near=0.84)
     at(p, 1230, 170, 1, F.sun, 70, face=False)
     p.circle(1230, 170, 110, "#9AA3AD", outline=False, extra='fill-opacity="0.55"')
-    at(p, 760, 545, 0.95, F.barn, 380, roof="#868A78", walls="#8A7F70")
+    at(p, 760, 545, 0.95, F.barn, 380, roof="#868A78", walls="#8A7F70", door="#6F675C",
+       moss=("#9AA08E", "#8E937F"), window="#D6D3CB")
     at(p, 1060, 560, 0.85, F.tree, 360, leaves=("#7F8A72", "#98A28A"))
     for i, (x, y, rot) in enumerate([(200, 200, 20), (480, 120, -30), (1000, 90, 45), (1400, 380, -10),
                                      (130, 460, 70), (650, 260, 15)]):
@@ -173,8 +174,8 @@ def panel7(p):
 
 def panel8(p):
     S.landscape(p, W, H, S.NIGHT, far=0.55, mid=0.7, near=0.86)
-    p.circle(1250, 150, 70, "#FFF6CF", width=5)
-    p.circle(1280, 130, 62, "#2A3A60", outline=False)
+    # a crescent drawn as one shape, so nothing lighter than the sky covers the moon's dark side
+    p.path("M1262,82 A70,70 0 1 0 1318,178 A62,62 0 1 1 1262,82 Z", "#FFF6CF", width=5)
     for i in range(18):
         x, y = 60 + (i * 0.618 % 1) * 1380, 40 + (i * 0.377 % 1) * 300
         p.circle(x, y, 4 + (i % 3) * 2, "#FFF6CF", outline=False)
@@ -182,7 +183,7 @@ def panel8(p):
     at(p, 750, 700, 0.42, F.wolf)
     at(p, 1150, 700, 0.38, F.crow_king)
     for x, w in ((190, 360), (500, 380), (820, 420), (1130, 380), (1340, 300)):
-        at(p, x, 842, 1, F.bush, w, "#24402A", "#2F5233")
+        at(p, x, 800, 1, F.bush, w, "#24402A", "#2F5233")
     for x, y in ((150, 600), (1000, 610), (1420, 640)):
         for dx in (-18, 18):
             p.ellipse(x + dx, y, 10, 7, YELLOW, outline=False)
@@ -235,11 +236,15 @@ def clock(p, cx, cy, r):
 
 
 def panel11(p):
-    S.landscape(p, W, H, far=0.55, mid=0.68, near=0.84)
+    # the rainbow stands behind the hills, its feet hidden in them, and has the house outline
+    S.sky(p, 0, 0, W, H, S.DAY["sky"])
+
+    def arc(r):
+        return "M%s,%s A%s,%s 0 0 1 %s,%s" % (n(750 - r), n(700), n(r), n(r * 0.85), n(750 + r), n(700))
+    p.line(arc(620 - 67.5), OUTLINE, 4 * 45 + 10, extra='stroke-linecap="butt"')
     for i, c in enumerate(("#F7931E", "#FFD23F", "#8CC63F", "#7EC8E3")):
-        r = 620 - i * 45
-        p.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n(750 - r), n(620), n(r), n(r * 0.85), n(750 + r), n(620)),
-               "none", outline=c, width=44)
+        p.line(arc(620 - i * 45), c, 44, extra='stroke-linecap="butt"')
+    S.hills(p, 0, 0, W, H, S.DAY, far=0.55, mid=0.68, near=0.84)
     p.open(750, 380, rot=3)
     F.mini_picture(p, 330, 220, 0)
     p.close()
