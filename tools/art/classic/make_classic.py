@@ -58,10 +58,11 @@ def splash_back(p):
     at(p, 2160, 960, 1.0, F.tree, 380)
     at(p, 1040, 900, 0.85, F.tree, 320)
     F.fence(p, 1250, 1700, 1000, 100, 90)
-    at(p, 430, 1080, 0.6, F.sheep)
-    at(p, 820, 1010, 0.5, F.sheep, flip=True)
+    # a 4:3 screen shows x 342..2390 of the back: every sheep stands inside that
+    at(p, 600, 1080, 0.6, F.sheep)
+    at(p, 900, 1010, 0.5, F.sheep, flip=True)
     at(p, 1460, 1060, 0.55, F.sheep_front)
-    at(p, 2460, 1060, 0.6, F.sheep, flip=True)
+    at(p, 2240, 1070, 0.6, F.sheep, flip=True)
     for x in (190, 700, 1400, 2100, 2540):
         p.path(bumps_path(x, 1440, 150, 68, 9), MOSS, width=5)
         p.path(bumps_path(x - 20, 1420, 105, 34, 7), "#88B03A", outline=False)
@@ -93,9 +94,10 @@ def title_art(p, text="Mossbank", size=300):
                       'stroke-linecap="round" %s/>' % (g["d"], colour, colour, n(width), t))
             else:
                 p.raw('<path d="%s" fill="%s" %s/>' % (g["d"], colour, t))
-    # a sheep peeking over the end of the word
+    # a sheep beside the end of the word; its feet hang lower than the letters and set the
+    # title's bottom edge, which the game puts at the progress bar's top, so the letters clear it
     last = glyphs[-1]
-    p.open(last["x1"] + ox + 150, oy + last["y1"] + 10, 0.8)
+    p.open(last["x1"] + ox + 150, oy + last["y1"] + 70, 0.8)
     F.sheep_front(p, "cheer")
     p.close()
     return data["width"]

@@ -109,8 +109,10 @@ def panel(p, x, y, w, h, r=60):
     p.rect(x + 30, y + 30, w - 60, h - 60, WOOL_SHADE, rx=r * 0.6, width=5)
     p.rect(x + 30, y + 30, w - 60, h - 76, WOOL, rx=r * 0.6, outline=False)
     p.rect(x + 30, y + 30, w - 60, h - 60, "none", rx=r * 0.6, width=5)
-    for cx, cy in ((x + 15, y + 15), (x + w - 15, y + 15), (x + 15, y + h - 15), (x + w - 15, y + h - 15)):
-        p.circle(cx, cy, 7, WOOD_DARK, outline=False)
+    # nails sit on the wood inside the rounded corners, clear of the card
+    d = r * 0.43
+    for cx, cy in ((x + d, y + d), (x + w - d, y + d), (x + d, y + h - d), (x + w - d, y + h - d)):
+        p.circle(cx, cy, 6, WOOD_DARK, outline=False)
 
 
 def sign(p, cx, y, text, size, min_w=0):
