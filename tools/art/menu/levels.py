@@ -20,15 +20,13 @@ def load_game_panel():
            path(f'M40 {h - 120}Q{w / 2} {h - 170} {w - 40} {h - 120}L{w - 40} {h - 90}'
                 f'Q{w - 40} {h - 40} {w - 90} {h - 40}L90 {h - 40}Q40 {h - 40} 40 {h - 90}Z', MEADOW, None),
            rect(40, 40, w - 80, h - 80, 50, 'none', OUTLINE, 5)]
-    # header plank with the caption
-    out.append(rect(w / 2 - 470, 130, 940, 170, 40, '#B77A3E', OUTLINE, 6))
-    out.append(rect(w / 2 - 458, 140, 916, 80, 30, '#D29A5B', None))
-    out.append(circle(w / 2 - 436, 215, 9, WOOD_DARK, OUTLINE, 3))
-    out.append(circle(w / 2 + 436, 215, 9, WOOD_DARK, OUTLINE, 3))
+    # header plank with the caption: cream letters on dark wood (over 7 : 1), nails beyond the words
+    out.append(rect(w / 2 - 560, 130, 1120, 170, 40, WOOD_DARK, OUTLINE, 6))
+    out.append(rect(w / 2 - 540, 140, 1080, 24, 12, WOOD, None))
+    out.append(circle(w / 2 - 520, 215, 9, WOOD_LIGHT, OUTLINE, 3))
+    out.append(circle(w / 2 + 520, 215, 9, WOOD_LIGHT, OUTLINE, 3))
     caption = 'CHOOSE A LEVEL'
-    out.append(f'<text x="{n(w / 2 + 4)}" y="252" font-family="Allgemeine" font-size="92" fill="{ORANGE_GLOW}" '
-               f'text-anchor="middle">{caption}</text>')
-    out.append(f'<text x="{n(w / 2)}" y="246" font-family="Allgemeine" font-size="92" fill="{ORANGE}" '
+    out.append(f'<text x="{n(w / 2)}" y="248" font-family="Allgemeine" font-size="92" fill="{WOOL}" '
                f'text-anchor="middle">{caption}</text>')
     # moss and flowers in the corners, clear of the grid
     for x, y, rx in ((150, 52, 110), (w - 170, 52, 120)):

@@ -1,7 +1,7 @@
 """The gameplay screen's controls, panels, bonus icons, bubble and break marker."""
 import math
 
-from kit import (ALERT, CREAM, FACE, MEADOW, MEADOW_DARK, MEADOW_LIGHT, MOSS, ORANGE, ORANGE_GLOW, OUTLINE,
+from kit import (ALERT, CREAM, FACE, MEADOW, MEADOW_DARK, MEADOW_LIGHT, ORANGE, ORANGE_GLOW, OUTLINE,
                  SKY, SKY_LIGHT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, caption, circle,
                  ellipse, group, line_path, n, path, polygon, radial, rect, rounded_star)
 
@@ -69,7 +69,7 @@ def resume_button():
               path(f'M130 40L{n(w - 130)} 40', 'none', MEADOW_LIGHT, 8, ' stroke-opacity="0.8"'))
     play = circle(620, h / 2 - 4, 74, YELLOW, OUTLINE, 6) + path(
         f'M596 {n(h / 2 - 46)}L664 {n(h / 2 - 4)}L596 {n(h / 2 + 38)}Z', WOOL, OUTLINE, 5)
-    return ribbon + play + caption(1010, h / 2 + 40, 'resume', 120, WOOL, 'middle', ORANGE_GLOW)
+    return ribbon + play + caption(1010, h / 2 + 40, 'resume', 120, OUTLINE)
 
 
 def menu_panel():
@@ -87,19 +87,34 @@ def menu_panel():
 
 
 def fact_panel():
-    """openClosePanel: a wooden board around a moss-green slate; the fact reads at (80, 110) 1750 x 400."""
+    """openClosePanel: the village notice board. A plank frame under a little shingle roof, a dark
+    board face the white fact reads on at over 9 : 1 (at (80, 110), 1750 x 400), and pinned notes
+    along the foot of the board, below the text."""
     w, h = FACT_PANEL
-    out = [rect(0, 0, w, h, 60, WOOD, OUTLINE, 6),
-           path(f'M40 18L{n(w - 40)} 18', 'none', WOOD_LIGHT, 10, ' stroke-opacity="0.7"'),
-           rect(44, 66, w - 88, h - 110, 36, MOSS, OUTLINE, 5),
-           rect(58, 80, w - 116, 30, 15, '#7FA233', None)]
-    for x, y in ((24, 38), (w - 24, 38), (24, h - 26), (w - 24, h - 26)):
-        out.append(circle(x, y, 10, WOOD_LIGHT, OUTLINE, 4))
-    # a few grass blades along the bottom of the slate, below the text box
-    for i, x in enumerate(range(90, w - 60, 70)):
-        tall = 26 + (i * 37 % 5) * 6
-        out.append(path(f'M{x} {h - 46}Q{x + 6} {h - 46 - tall} {x + 18} {h - 50 - tall}Q{x + 14} {h - 60} {x + 24} {h - 46}Z',
-                        MEADOW if i % 2 else MEADOW_DARK, None))
+    out = [rect(0, 20, w, h - 20, 40, WOOD, OUTLINE, 6)]
+    # plank seams and grain on the frame
+    for x in range(160, w - 60, 240):
+        out.append(line_path(f'M{x} 26L{x} 62M{x} {h - 40}L{x} {h - 6}', WOOD_DARK, 4))
+    # the shingle roof along the top
+    out.append(path(f'M0 44L44 0L{w - 44} 0L{w} 44Z', ALERT, OUTLINE, 6))
+    for x in range(40, w - 40, 90):
+        out.append(line_path(f'M{x} 4L{x - 10} 36', '#A8361A', 5))
+    out.append(rect(44, 66, w - 88, h - 110, 26, '#2F4A2A', OUTLINE, 5))
+    out.append(rect(58, 78, w - 116, 20, 10, '#3C5A34', None))
+    # pinned notes below the text box, each with its own pin
+    notes = [(120, 526, 150, 70, -4, CREAM, ALERT), (330, 536, 120, 62, 3, '#FFE27A', SKY),
+             (1450, 530, 140, 66, -3, '#D6ECF6', YELLOW), (1650, 524, 150, 72, 5, CREAM, MEADOW)]
+    for x, y, nw, nh, rot, paper, pin in notes:
+        out.append(group([rect(0, 0, nw, nh, 6, paper, OUTLINE, 4),
+                          line_path(f'M16 {nh * 0.45}L{nw - 18} {nh * 0.45}M16 {nh * 0.72}L{nw - 40} {nh * 0.72}',
+                                    '#B9B09A', 5),
+                          circle(nw / 2, 8, 11, pin, OUTLINE, 4)], f'translate({x} {y}) rotate({rot})'))
+    # a sheep's drawing pinned in the middle
+    out.append(group([rect(0, 0, 170, 80, 6, WOOL, OUTLINE, 4), ellipse(78, 50, 40, 20, WOOL_SHADE, OUTLINE, 3),
+                      circle(124, 44, 13, FACE, None), circle(85, 8, 11, ORANGE, OUTLINE, 4)],
+                     f'translate({w / 2 - 85} 524) rotate(2)'))
+    for x, y in ((26, 44), (w - 26, 44), (26, h - 26), (w - 26, h - 26)):
+        out.append(circle(x, y, 9, WOOD_LIGHT, OUTLINE, 4))
     return ''.join(out)
 
 
@@ -153,7 +168,9 @@ def bonus_bulb():
     base = (rect(112, 212, 76, 18, 8, WOOL_SHADE, OUTLINE, 5) + rect(116, 228, 68, 18, 8, WOOL_SHADE, OUTLINE, 5) +
             path('M128 246L172 246Q166 262 150 262Q134 262 128 246Z', FACE, OUTLINE, 5))
     glint = path('M112 110Q116 84 140 76', 'none', WHITE, 10)
-    filament = line_path('M128 180L138 140L150 170L162 140L172 180', ORANGE, 5)
+    # two support wires and a coiled filament between their tips
+    filament = (line_path('M132 212L134 160M168 212L166 160', OUTLINE, 5) +
+                line_path('M134 160Q138 144 144 156Q148 168 152 154Q156 142 160 156Q163 166 166 160', ORANGE, 6))
     return icon_badge(YELLOW, bulb + glint + filament + base)
 
 

@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit import (CREAM, MEADOW, MEADOW_DARK, MEADOW_LIGHT, MOSS, ORANGE, ORANGE_GLOW, OUTLINE, SKY,
+from kit import (CREAM, MEADOW, MEADOW_DARK, MEADOW_LIGHT, MOSS, ORANGE, OUTLINE, SKY,
                  SKY_LIGHT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, caption, circle,
                  ellipse, group, linear, n, path, rect, rounded_star, scallop, smooth_closed, smooth_open)
 
@@ -17,8 +17,8 @@ def defs():
         linear('rayFill', -RAY_LENGTH / 2, 0, RAY_LENGTH / 2, 0,
                [(0, '#FFF3B0', 0), (0.3, '#FFF3B0', 0.5), (0.5, '#FFFBE0', 0.85), (0.7, '#FFF3B0', 0.5),
                 (1, '#FFF3B0', 0)]),
-        linear('pauseSky', 0, 40, 0, 1120, [(0, SKY, 1), (1, SKY_LIGHT, 1)]),
-        linear('pauseHill', 0, 900, 0, 1130, [(0, MEADOW, 1), (1, MEADOW_DARK, 1)]),
+        linear('pauseSky', 0, 40, 0, 1120, [(0, '#1C2750', 1), (0.7, '#3B4A86', 1), (1, '#6A6FA8', 1)]),
+        linear('pauseHill', 0, 900, 0, 1130, [(0, '#4E7F2A', 1), (1, '#355E1E', 1)]),
         linear('backSky', 0, 0, 0, 520, [(0, '#CDEBF7', 1), (1, '#EAF6FB', 1)]),
         linear('backMeadow', 0, 560, 0, 1536, [(0, '#D7EDA8', 1), (1, '#BFDD8A', 1)]),
     ]
@@ -159,24 +159,24 @@ def star(k):
 
 
 def pause_panel():
-    """pauseBG: a wooden frame around a sky with the moon, the hill the sheep sleeps on, and a title.
+    """pauseBG: a wooden frame around a night sky with the moon, the hill the sheep sleeps on, and the
+    title on a sign in the middle, as the game's other signs are.
     The resume ribbon covers the board from 1165.5 down; the sheep lies at (800..1400, 670..1000)."""
     w, h = 1800, 1440
     out = [rect(0, 0, w, h, 70, WOOD, OUTLINE, 6),
            path(f'M60 20L{n(w - 60)} 20', 'none', WOOD_LIGHT, 10, ' stroke-opacity="0.7"'),
            rect(40, 40, w - 80, 1090, 44, 'url(#pauseSky)', OUTLINE, 5)]
-    # moon and stars
-    out.append(circle(300, 260, 110, YELLOW, OUTLINE, 6))
-    out.append(circle(350, 225, 100, 'url(#pauseSky)', None))
+    # a crescent moon drawn as one shape, and stars clear of it and of the sign
+    out.append(path('M330 152A110 110 0 1 0 410 330A100 100 0 1 1 330 152Z', YELLOW, OUTLINE, 6))
     rnd = random.Random(9)
-    for _ in range(16):
-        x, y = rnd.uniform(520, 1700), rnd.uniform(90, 560)
-        if 1450 < x < 1760 and y < 600:
+    for _ in range(22):
+        x, y = rnd.uniform(120, 1700), rnd.uniform(90, 600)
+        if (x < 480 and y < 420) or (520 < x < 1280 and 200 < y < 600):
             continue
         r = rnd.uniform(10, 20)
         out.append(path(rounded_star(x, y, r, r * 0.45), WOOL, OUTLINE, 3))
-    for cx, cy, rx in ((720, 470, 120), (1240, 330, 90)):
-        out.append(path(scallop(cx, cy, rx, rx * 0.36, 7, 0.22), WOOL, OUTLINE, 4))
+    for cx, cy, rx in ((1440, 560, 120), (1500, 250, 90)):
+        out.append(path(scallop(cx, cy, rx, rx * 0.36, 7, 0.22), '#8F9BCB', OUTLINE, 4))
     # the hill and a fence behind the sheep
     hill = smooth_open([(44, 900), (420, 860), (820, 980), (1200, 960), (1560, 900), (w - 44, 920)])
     out.append(path(hill + f'L{w - 44} 1126L44 1126Z', 'url(#pauseHill)', OUTLINE, 5))
@@ -186,7 +186,9 @@ def pause_panel():
     out.append(rect(100, 886, 600, 18, 8, WOOD_LIGHT, OUTLINE, 4))
     for x in range(80, w - 60, 64):
         out.append(path(f'M{x} 1124Q{x + 6} 1090 {x + 18} 1082Q{x + 14} 1104 {x + 26} 1124Z', MEADOW_LIGHT, None))
-    out.append(caption(360, 660, 'paused', 150, ORANGE, 'middle', ORANGE_GLOW))
+    out.append(rect(w / 2 - 360, 236, 720, 230, 50, WOOD_DARK, OUTLINE, 6))
+    out.append(rect(w / 2 - 340, 248, 680, 26, 13, WOOD, None))
+    out.append(caption(w / 2, 400, 'paused', 140, WOOL))
     return ''.join(out)
 
 
