@@ -29,7 +29,7 @@ TEST_F(SaveLoadDataTest, FirstStartStoresTheVersionAndTheSecondWritesNothing) {
     game::SaveLoadData data(store);
     data.versionCheck();
     EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
-    EXPECT_EQ(std::get<std::string>(*store.get("versionCheck")), "7.0.0.0.0");
+    EXPECT_EQ(std::get<std::string>(*store.get("versionCheck")), game::Versions::VERSION);
   }
   game::SaveLoadData::IS_NEW_VERSION = false;
   core::KeyValueStore store(dir, "mossbank");
