@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeadlessGame.h"
@@ -50,6 +51,10 @@ class CountingEffects : public game::EngineEffects {
 // set up as the game has them when the gameplay screen makes its engine.
 class PuzzleRig : public HeadlessGame {
  protected:
+  // The break-marker frames and the two bonus icons, with their sides.
+  static inline const std::vector<std::pair<std::string, double>> kMarks{
+      {"t1", 40}, {"t2", 40}, {"t3", 40}, {"bonusPiece", 300}, {"bonusMagnet", 30}};
+
   explicit PuzzleRig(int deviceWidth = 1024, int deviceHeight = 768)
       : HeadlessGame(deviceWidth, deviceHeight, game::MainProject::ASSETS_SCALED) {}
 
@@ -77,11 +82,11 @@ class PuzzleRig : public HeadlessGame {
     game::AssetsManager::renderer = &engine.renderer();
     game::MainProject::gpuEngine = &engine;
     std::vector<vec::DisplayObjectPtr> marks;
-    for (const char* name : {"t1", "t2", "t3"}) {
+    for (const auto& [name, side] : kMarks) {
       auto shape = std::make_shared<vec::Shape>();
       shape->setName(name);
       shape->graphics().beginFill(0xCC3333);
-      shape->graphics().drawRect(0, 0, 40, 40);
+      shape->graphics().drawRect(0, 0, side, side);
       shape->graphics().endFill();
       marks.push_back(shape);
     }
@@ -97,7 +102,9 @@ class PuzzleRig : public HeadlessGame {
       field->removeFromParent(true);
       field.reset();
     }
-    game::AssetsManager::getInstance().deleteAtlasesByTextureNames({"t1", "t2", "t3"});
+    std::vector<std::string> names;
+    for (const auto& mark : kMarks) names.push_back(mark.first);
+    game::AssetsManager::getInstance().deleteAtlasesByTextureNames(names);
     game::PuzzleArea::levelTexture.reset();
     game::ImagePrepairUtil::reset();
     holdShift(false);
