@@ -53,7 +53,7 @@ class PuzzleRig : public HeadlessGame {
  protected:
   // The break-marker frames and the two bonus icons, with their sides.
   static inline const std::vector<std::pair<std::string, double>> kMarks{
-      {"t1", 40}, {"t2", 40}, {"t3", 40}, {"bonusPiece", 300}, {"bonusMagnet", 30}};
+      {"t1", 40}, {"t2", 40}, {"t3", 40}, {"bonusPiece", 300}, {"bonusMagnet", 30}, {"bonusTime", 30}};
 
   explicit PuzzleRig(int deviceWidth = 1024, int deviceHeight = 768)
       : HeadlessGame(deviceWidth, deviceHeight, game::MainProject::ASSETS_SCALED) {}
