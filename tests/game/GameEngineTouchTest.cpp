@@ -182,3 +182,31 @@ TEST_F(GameEngineTouchTest, ATwoFingerTurnStepsTheLastTouchedPieceOncePerGesture
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameEngineTouchTest, AGroupDraggedAgainstAnEdgeKeepsEveryMemberOnTheStage) {
+  GameEngine& f = start(4, 7);
+  PuzzleDraggingItem& a = *f.dragItems[0];
+  PuzzleDraggingItem& b = *f.dragItems[1];
+  a.setCurrentRotation(0);
+  b.setCurrentRotation(0);
+  a.setX(200);
+  a.setY(200);
+  b.setX(a.x() + 280 * fit());
+  b.setY(a.y());
+  f.onRotateComplete(&a);
+  ASSERT_EQ(a.snapRight, &b);
+  f.holder()->addChild(f.containers().front());  // the pair on top
+  const core::Point at = centreOf(b);
+  touch(TouchPhase::Began, at);
+  ASSERT_EQ(f.dragTarget, &b);
+  touch(TouchPhase::Moved, {at.x - 5000, at.y});
+  const game::PuzzleConfig& c = *a.pieceProperties;
+  EXPECT_DOUBLE_EQ(a.x(), -1.38 * c.bumperWidth * fit() - 0.3 * 1.38 * c.instanceWidth * fit())
+      << "the left member stops at its own clamp, the held one a pitch to its right";
+  EXPECT_DOUBLE_EQ(b.x(), a.x() + 280 * fit());
+  touch(TouchPhase::Ended, {at.x - 5000, at.y});
+}
+
+}  // namespace

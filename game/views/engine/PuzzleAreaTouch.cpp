@@ -1,6 +1,7 @@
 // The player's hand on the field: one finger picks, drags and taps pieces
 // (or fires the bonus a piece carries); two fingers turn the piece touched last.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/assets/AssetsManager.h"
@@ -73,20 +74,34 @@ void PuzzleArea::touchBegan(core::Point p) {
 void PuzzleArea::touchMoved(core::Point p) {
   if (!dragging || !dragTarget) return;
   PuzzleDraggingItem& target = *dragTarget;
-  const PuzzleConfig& c = *target.pieceProperties;
   const double f = fit();
   const core::Rect& stage = AssetsManager::stage();
-  const double m = PuzzleDraggingItem::IMAGE_MARGIN * c.bumperWidth * f;
-  const double w = PuzzleDraggingItem::IMAGE_MARGIN * c.instanceWidth * f;
-  const double h = PuzzleDraggingItem::IMAGE_MARGIN * c.instanceHeight * f;
   constexpr double kShown = 7.0 / 10;
   constexpr double kHidden = 1 - kShown;
   double x = startItemPosition.x + (p.x - startDragPosition.x);
   double y = startItemPosition.y + (p.y - startDragPosition.y);
-  if (x < -m - kHidden * w) x = -m - kHidden * w;
-  if (y < -m - kHidden * h) y = -m - kHidden * h;
-  if (x > stage.width - kShown * w) x = stage.width - kShown * w;
-  if (y > stage.height - kShown * h) y = stage.height - kShown * h;
+  // Every member of the group keeps to the clamps, not the held piece alone:
+  // a member dragged wholly off the screen could be left there, out of reach,
+  // when a boss break takes the held piece away.
+  makeSnapApplyable();
+  target.applySnap();
+  double lowX = -1e300, lowY = -1e300, highX = 1e300, highY = 1e300;
+  for (const PuzzleDraggingItem* member : target.getAllSnapped()) {
+    const PuzzleConfig& c = *member->pieceProperties;
+    const double offX = member->x() - target.x();
+    const double offY = member->y() - target.y();
+    const double m = PuzzleDraggingItem::IMAGE_MARGIN * c.bumperWidth * f;
+    const double w = PuzzleDraggingItem::IMAGE_MARGIN * c.instanceWidth * f;
+    const double h = PuzzleDraggingItem::IMAGE_MARGIN * c.instanceHeight * f;
+    lowX = std::max(lowX, -m - kHidden * w - offX);
+    lowY = std::max(lowY, -m - kHidden * h - offY);
+    highX = std::min(highX, stage.width - kShown * w - offX);
+    highY = std::min(highY, stage.height - kShown * h - offY);
+  }
+  if (x < lowX) x = lowX;
+  if (y < lowY) y = lowY;
+  if (x > highX) x = highX;
+  if (y > highY) y = highY;
   target.setX(x);
   target.setY(y);
   makeSnapApplyable();
