@@ -171,7 +171,7 @@ TEST_F(GameEngineTouchFuzzTest, RandomTouchesLeaveASoundAndSolvableField) {
   f.pause();
   frames(40, 100);
   checkSound(sequences);
-  PuzzleSolver solver(f, [this](TouchPhase phase, core::Point at) { touch(phase, at); },
+  PuzzleSolver solver(f, [this](TouchPhase phase, core::Point at, int finger) { touch(phase, at, finger); },
                       [this](int n) { frames(n); });
   if (finished == 0) {
     EXPECT_TRUE(solver.solve([&finished] { return finished > 0; }, 4000));

@@ -34,7 +34,7 @@ TEST_F(GameEngineTouchTest, EachSizeClassIsSolvedByTouchesAloneAndReportedOnce) 
   for (int sizeIndex = 0; sizeIndex <= 4; ++sizeIndex) {
     finished = failed = 0;
     GameEngine& f = start(sizeIndex, 100 + sizeIndex);
-    PuzzleSolver solver(f, [this](TouchPhase phase, core::Point at) { touch(phase, at); },
+    PuzzleSolver solver(f, [this](TouchPhase phase, core::Point at, int finger) { touch(phase, at, finger); },
                         [this](int n) { frames(n); });
     EXPECT_TRUE(solver.solve([this] { return finished > 0; })) << "size " << sizeIndex;
     for (const auto& piece : f.dragItems) EXPECT_TRUE(PuzzleSolver::inPlace(*piece));

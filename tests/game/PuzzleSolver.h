@@ -10,11 +10,12 @@
 
 // Solves a level as a player would, by touches alone: it touches a piece at
 // its body's centre (which no tab or blank reaches), taps it until it is
-// upright, then drags it home. Whatever piece the touch actually takes (the
-// topmost one there) is the one it works on.
+// upright (a linked piece, which taps do not turn, with a two-finger turn),
+// then drags it home. Whatever piece the touch actually takes (the topmost
+// one there) is the one it works on.
 class PuzzleSolver {
  public:
-  using Touch = std::function<void(gpu::TouchPhase, core::Point)>;
+  using Touch = std::function<void(gpu::TouchPhase, core::Point, int finger)>;
   using Frames = std::function<void(int)>;
 
   PuzzleSolver(game::GameEngine& field, Touch touch, Frames frames)
@@ -54,16 +55,20 @@ class PuzzleSolver {
 
   void work(game::PuzzleDraggingItem& aimed) {
     const core::Point at = centreOf(aimed);
-    touch_(gpu::TouchPhase::Began, at);
+    touch_(gpu::TouchPhase::Began, at, 0);
     game::PuzzleDraggingItem* taken = field_.dragTarget;
     if (!taken) {
-      touch_(gpu::TouchPhase::Ended, at);
+      touch_(gpu::TouchPhase::Ended, at, 0);
       frames_(2);
       return;
     }
-    if (std::fmod(taken->animatedRotation(), 360) != 0 && !taken->isSnapped()) {
-      touch_(gpu::TouchPhase::Ended, at);  // a tap turns it one step
-      frames_(30);
+    if (std::fmod(taken->animatedRotation(), 360) != 0) {
+      if (taken->isSnapped()) {
+        twoFingerTurn(at);
+      } else {
+        touch_(gpu::TouchPhase::Ended, at, 0);  // a tap turns it one step
+      }
+      frames_(8);
       return;
     }
     const double f = game::AssetsManager::fitInRatio;
@@ -74,19 +79,29 @@ class PuzzleSolver {
       const double side = at.x < game::AssetsManager::stage().width / 2 ? 1 : -1;
       const core::Point away{at.x + side * 200 * f, at.y};
       moveTo(at, away);
-      touch_(gpu::TouchPhase::Ended, away);
+      touch_(gpu::TouchPhase::Ended, away, 0);
       frames_(2);
       return;
     }
     moveTo(at, to);
-    touch_(gpu::TouchPhase::Ended, to);
+    touch_(gpu::TouchPhase::Ended, to, 0);
     frames_(2);
+  }
+
+  // A second finger beside the first, turned clockwise about it: one step for the piece touched last.
+  void twoFingerTurn(core::Point first) {
+    const double f = game::AssetsManager::fitInRatio;
+    const core::Point second{first.x + 60 * f, first.y};
+    touch_(gpu::TouchPhase::Began, second, 1);
+    touch_(gpu::TouchPhase::Moved, {first.x + 60 * f * std::cos(0.3), first.y + 60 * f * std::sin(0.3)}, 1);
+    touch_(gpu::TouchPhase::Ended, second, 1);
+    touch_(gpu::TouchPhase::Ended, first, 0);
   }
 
   void moveTo(core::Point from, core::Point to) {
     constexpr int kSteps = 5;
     for (int i = 1; i <= kSteps; ++i)
-      touch_(gpu::TouchPhase::Moved, {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
+      touch_(gpu::TouchPhase::Moved, {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}, 0);
   }
 
   game::GameEngine& field_;
