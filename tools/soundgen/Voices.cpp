@@ -95,6 +95,30 @@ void pluck(Track& track, const Note& note) {
   });
 }
 
+void mandolin(Track& track, const Note& note) {
+  // A bright, picked string: many partials that fall off gently, a short pick
+  // click, and a doubled course a few cents apart that shimmers.
+  const double ring = 0.9 * std::pow(330.0 / note.freq, 0.35);
+  double phase = 0;
+  double course = 0;
+  Noise noise(seedOf(note));
+  StateVariableFilter pick;
+  pick.set(6500, 0.5);
+  render(track, note, note.length + 0.1, [&](double t) {
+    phase += note.freq * dt;
+    course += note.freq * 1.003 * dt;
+    double v = 0;
+    for (int k = 1; k <= 14; ++k) {
+      if (note.freq * k > 14000) break;
+      const double partial = decay(t, ring / (1.0 + 0.45 * (k - 1))) / std::pow(k, 0.85);
+      v += partial * (sine(k * phase) + 0.6 * sine(k * course));
+    }
+    const double attack = std::min(1.0, t / 0.0015);
+    const double release = t < note.length ? 1.0 : std::max(0.0, 1.0 - (t - note.length) / 0.1);
+    return 0.32 * attack * release * v + 0.5 * pick.highpass(noise.next()) * decay(t, 0.004);
+  });
+}
+
 void marimba(Track& track, const Note& note) {
   double phase = 0;
   render(track, note, std::max(note.length, 0.9), [&](double t) {

@@ -19,6 +19,7 @@ void flute(Track&, const Note&);
 void whistle(Track&, const Note&);
 void clarinet(Track&, const Note&);
 void pluck(Track&, const Note&);
+void mandolin(Track&, const Note&);
 void marimba(Track&, const Note&);
 void bell(Track&, const Note&);
 void epiano(Track&, const Note&);
