@@ -1,7 +1,10 @@
 #include "game/views/engine/PuzzleDraggingItem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "core/Loop.h"
 #include "game/assets/AssetsManager.h"
@@ -22,6 +25,36 @@ const vec::GlowFilter kGlow{.color = 0x0099CC, .alpha = 1, .blurX = 40, .blurY =
                             .inner = false, .knockout = true};
 
 double fit() { return AssetsManager::fitInRatio; }
+
+// Two neighbours lying home each cover the pixels of their joint only in
+// part, and drawn scaled and filtered the backdrop shows through as a seam.
+// So each image reaches one pixel past its outline: its coverage grows by the
+// largest of each pixel's neighbours, and the colour there is the picture's
+// own, from `plain`, the same part of the picture drawn without the outline.
+void bleedOnePixel(media::Bitmap& image, const media::Bitmap& plain) {
+  const int w = image.width(), h = image.height();
+  std::vector<uint8_t> alpha(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = image.row(y)[x] >> 24;
+  for (int y = 0; y < h; ++y) {
+    uint32_t* out = image.row(y);
+    const uint32_t* colour = plain.row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t a = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= h) continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int xx = x + dx;
+          if (xx >= 0 && xx < w) a = std::max<uint32_t>(a, alpha[static_cast<std::size_t>(yy) * w + xx]);
+        }
+      }
+      const uint32_t c = colour[x];
+      auto channel = [&](int shift) { return (((c >> shift) & 0xFF) * a / 255) << shift; };
+      out[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
 
 vec::BitmapPtr namedBitmap(media::BitmapPtr data, const std::string& name, double scale) {
   auto bitmap = std::make_shared<vec::Bitmap>(std::move(data), true);
@@ -93,10 +126,16 @@ void PuzzleDraggingItem::renderBitmaps(const media::BitmapPtr& picture) {
   vec::Sprite drawn;
   drawn.addChild(work);
 
-  bitmapReference = namedBitmap(Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, (w + 2 * m) * f, (h + 2 * m) * f),
-                                name(), IMAGE_STORED_SCALE);
-
+  const double imageWidth = (w + 2 * m) * f;
+  const double imageHeight = (h + 2 * m) * f;
+  media::BitmapPtr image = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
   shown->setMask(nullptr);
+  outline->setVisible(false);
+  const media::BitmapPtr plain = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
+  outline->setVisible(true);
+  bleedOnePixel(*image, *plain);
+  bitmapReference = namedBitmap(std::move(image), name(), IMAGE_STORED_SCALE);
+
   work->removeChild(shown.get());
 
   outline->setFilters({vec::BlurFilter{w * kShadowBlurShare, h * kShadowBlurShare, kShadowBlurQuality}});
