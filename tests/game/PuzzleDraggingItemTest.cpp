@@ -111,9 +111,9 @@ TEST_F(PuzzleDraggingItemTest, AMarkOfTheSameKindKeepsTheFirstBonusAndAnotherKin
 }
 
 // The hit test against the outline itself: un-turned and taken to design
-// units, a point hits where the outline is filled. Points within two and a
+// units, a point hits where the outline is filled. Points within three and a
 // half stage units of the edge are left out, where the stored image is
-// anti-aliased and scaled.
+// anti-aliased, reaches a pixel past the outline and is scaled.
 TEST_F(PuzzleDraggingItemTest, TurnedPiecesHitWhereTheirImageShowsAndMissElsewhere) {
   load(4, 3);
   const double f = game::AssetsManager::fitInRatio;
@@ -132,7 +132,7 @@ TEST_F(PuzzleDraggingItemTest, TurnedPiecesHitWhereTheirImageShowsAndMissElsewhe
           const core::Point q = PuzzleDraggingItem::getRotatedRectPoint(360 - p.currentRotation(), {x, y}, p.bodyCentre());
           const core::Point design{q.x / f - m, q.y / f - m};
           bool inside = true, outside = true;
-          const double e = 2.5 / f;
+          const double e = 3.5 / f;
           for (core::Point d : {core::Point{0, 0}, {e, 0}, {-e, 0}, {0, e}, {0, -e}, {e, e}, {-e, -e}, {e, -e}, {-e, e}}) {
             const bool filled = outline->hitContent({design.x + d.x, design.y + d.y});
             inside = inside && filled;
