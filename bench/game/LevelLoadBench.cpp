@@ -1,0 +1,96 @@
+// One level load as the gameplay screen runs it: the engine made, the cut,
+// 24 pieces rendered with shadow and glow, the level texture drawn, encoded
+// and written, the piece bitmaps packed into pages and uploaded. Run with
+// SDL_VIDEODRIVER=offscreen. The parts are timed apart as well, to show
+// where the time goes.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "PlayViewRig.h"
+#include "game/LevelTable.h"
+#include "game/keyboard/Key.h"
+#include "game/utils/Cloner.h"
+#include "game/utils/ImagePrepairUtil.h"
+#include "game/utils/UtilFunctions.h"
+#include "game/views/engine/CuttingGrid.h"
+#include "game/views/engine/GameEngine.h"
+#include "media/ImageFile.h"
+#include "media/Png.h"
+#include "vector/Bitmap.h"
+#include "vector/Stage.h"
+
+namespace {
+
+struct LoadScene {
+  LoadScene(int width, int height) : rig(width, height) {
+    static const auto keys = std::make_shared<vec::Stage>(64, 64);
+    game::Key::initialize(*keys);
+    auto record = std::make_shared<game::LevelRecord>(*game::makeLevelTable()[23]);
+    record->sizeIndex = 4;  // 24 pieces
+    game::ImagePrepairUtil::prepare(record);
+    picture = media::loadImageFile(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "images" / "24.jpg").bitmap;
+  }
+  // A fresh copy each time: the load releases the picture it is lent.
+  media::BitmapPtr lend() const { return std::make_shared<media::Bitmap>(*picture); }
+
+  PlayViewRig rig;
+  media::BitmapPtr picture;
+};
+
+void BM_LevelLoad(benchmark::State& state) {
+  LoadScene scene(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    media::BitmapPtr picture = scene.lend();
+    state.ResumeTiming();
+    auto engine = std::make_shared<game::GameEngine>(game::AssetsManager::getInstance());
+    scene.rig.stage().addChild(engine);
+    engine->loadPuzzles(picture);
+    state.PauseTiming();
+    engine->clearAll();
+    engine->destroy();
+    engine->removeFromParent(true);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LevelLoad)->Args({2048, 1536})->Args({2732, 2048})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 24 pieces' three bitmaps each, rendered on the classic display.
+void BM_RenderPieces(benchmark::State& state) {
+  LoadScene scene(int(state.range(0)), int(state.range(1)));
+  game::UtilFunctions::seed(1);
+  const auto configs = game::CuttingGrid::makeMapping(4, game::AssetsManager::stage(),
+                                                      game::AssetsManager::fitInRatio, false);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+      auto copy = std::make_shared<game::PuzzleConfig>(*configs[i]);
+      game::PuzzleDraggingItem piece(copy, scene.picture, "item" + std::to_string(i));
+      benchmark::DoNotOptimize(piece.glowReference);
+    }
+  }
+}
+BENCHMARK(BM_RenderPieces)->Args({2048, 1536})->Args({2732, 2048})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The level texture: the picture at fit on its power-of-two canvas, then its PNG.
+void BM_LevelTexture(benchmark::State& state) {
+  LoadScene scene(int(state.range(0)), int(state.range(1)));
+  const double fit = game::AssetsManager::fitInRatio;
+  for (auto _ : state) {
+    vec::Bitmap scaled(scene.picture, true);
+    scaled.setScaleX(fit);
+    scaled.setScaleY(fit);
+    double w = 1, h = 1;
+    while (w < scene.picture->width() * fit) w *= 2;
+    while (h < scene.picture->height() * fit) h *= 2;
+    media::BitmapPtr canvas = game::Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true, w, h);
+    std::vector<uint8_t> png = media::encodePng(*canvas);
+    benchmark::DoNotOptimize(png.data());
+  }
+}
+BENCHMARK(BM_LevelTexture)->Args({2048, 1536})->Args({2732, 2048})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
