@@ -6,6 +6,8 @@
 
 #include "StartedGame.h"
 #include "game/assets/AssetsManager.h"
+#include "display/TextField.h"
+#include "game/utils/ImagePrepairUtil.h"
 #include "game/views/maps/MapsView.h"
 
 namespace {
@@ -82,6 +84,27 @@ TEST_F(MapsViewTest, TheBoardShowsThePathSoFarAndTheSheepWalksFromThePreviousSpo
     shot("map_" + std::to_string(index) + "_1024x768");
     map->onPreDeactivate();
     map->onDeactivate();
+    map->unload();
+  }
+}
+
+TEST_F(MapsViewTest, TheLabelNamesTheLevelAboutToBePlayedAlsoWhenTwoShareTheLastSpot) {
+  struct Case {
+    int prepared;  // level number
+    int index;
+    const char* label;
+  };
+  for (const Case c : {Case{50, 48, "LEVEL 50"}, Case{49, 48, "LEVEL 49"}, Case{1, 0, "LEVEL 1"}, Case{7, 30, "LEVEL 31"}}) {
+    SCOPED_TRACE(c.label);
+    game::ImagePrepairUtil::prepare(root->levels[static_cast<std::size_t>(c.prepared - 1)]);
+    loadAt(c.index);
+    ASSERT_TRUE(map->levelLabel);
+    std::shared_ptr<gpu::TextField> text;
+    for (int i = 0; i < map->levelLabel->numChildren(); ++i)
+      if (auto field = std::dynamic_pointer_cast<gpu::TextField>(map->levelLabel->childAt(i))) text = field;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), c.label);
+    EXPECT_TRUE(text->fitted());
     map->unload();
   }
 }

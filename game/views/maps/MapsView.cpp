@@ -7,8 +7,10 @@
 
 #include "core/AppStorage.h"
 #include "display/Shape.h"
+#include "display/TextField.h"
 #include "game/ClassicArt.h"
 #include "game/assets/AssetsManager.h"
+#include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "media/ImageFile.h"
 #include "tween/Juggler.h"
@@ -27,11 +29,16 @@ constexpr core::Point BUTTERFLY1_PLACE{612, 1098};
 constexpr core::Point BUTTERFLY3_PLACE{560, 905};
 // Spots already passed turn golden.
 constexpr uint32_t PASSED_TINT = 0xFFC93C;
-constexpr uint32_t MARKER_TINT = 0xF7931E;
+constexpr uint32_t MARKER_TINT = 0xFFB020;
 constexpr double MARKER_SCALE = 2.4;
 constexpr int MARKER_PULSE_FRAMES = 54;
 constexpr double PRESSED_SCALE = 0.94;
 constexpr double BOARD_EDGE = 6;
+constexpr double LABEL_WIDTH = 330;
+constexpr double LABEL_HEIGHT = 84;
+constexpr double LABEL_TEXT_SIZE = 56;
+// How far above the spot's centre the label's bottom stays, clear of the sheep.
+constexpr double LABEL_RISE = 150;
 constexpr uint32_t OUTLINE = 0x3B2A14;
 
 std::string spotName(int index) { return "spot" + std::to_string(index); }
@@ -155,6 +162,7 @@ void MapsView::build() {
   walker->setTouchable(false);
   board->addChild(walker);
   walked = current == 0;
+  makeLevelLabel(current);
 
   playButton = std::make_shared<gpu::Button>(assets.getTexture("playButton"));
   playButton->setName("play");
@@ -186,6 +194,28 @@ gpu::ImagePtr MapsView::placed(const std::string& name) {
   return image;
 }
 
+void MapsView::makeLevelLabel(int index) {
+  const double fit = AssetsManager::fitInRatio;
+  // Levels 49 and 50 share the last spot: the current level tells them apart.
+  const std::shared_ptr<LevelRecord> record = ImagePrepairUtil::getPreparedObject();
+  const uint32_t level = record && static_cast<int>(record->mapIndex) - 1 == index ? record->level
+                                                                                    : static_cast<uint32_t>(index + 1);
+  const double width = LABEL_WIDTH * fit, height = LABEL_HEIGHT * fit;
+  levelLabel = std::make_shared<gpu::Sprite>();
+  levelLabel->addChild(gpu::Shape::rectangle(width, height, {OUTLINE, 0.9}, gpu::Shape::Outline{3 * fit, {0xFFFFFF, 1}}));
+  auto text = std::make_shared<gpu::TextField>(width, height, "LEVEL " + std::to_string(level), "Allgemeine",
+                                               LABEL_TEXT_SIZE * fit, 0xFFFFFF);
+  text->setWordWrap(false);
+  levelLabel->addChild(text);
+  const core::Point here = spotCentre(index);
+  // Above the sheep, kept on the board.
+  const double boardWidth = AssetsManager::DESIGN_WIDTH * fit;
+  levelLabel->setX(std::clamp(here.x - width / 2, 0.0, boardWidth - width));
+  levelLabel->setY(std::max(0.0, here.y - LABEL_RISE * fit - height));
+  levelLabel->setTouchable(false);
+  board->addChild(levelLabel);
+}
+
 core::Point MapsView::spotCentre(int index) const {
   const double fit = AssetsManager::fitInRatio;
   const core::Rect& bounds = artBounds_.at(spotName(index));
@@ -214,8 +244,8 @@ void MapsView::onWalkComplete() {
 
 void MapsView::stepMarker() {
   const double wave = std::sin(2 * std::numbers::pi * markerFrame_++ / MARKER_PULSE_FRAMES);
-  marker->setAlpha(0.55 + 0.35 * wave);
-  marker->setScale(MARKER_SCALE + 0.25 * wave);
+  marker->setAlpha(0.8 + 0.2 * wave);
+  marker->setScale(MARKER_SCALE + 0.3 * wave);
 }
 
 void MapsView::onTouch(const gpu::TouchEvent& event) {
@@ -249,6 +279,7 @@ void MapsView::unload() {
   board.reset();
   spots.clear();
   marker.reset();
+  levelLabel.reset();
   walker.reset();
   snow.reset();
   eyes.reset();

@@ -22,7 +22,8 @@ namespace game {
 
 // The map between levels: the land with its 49 spots along the path, the
 // spots already passed marked, and the sheep walking from the previous spot
-// to the one of currentMapIndex, which glows. The "play" button, and after
+// to the one of currentMapIndex, which glows under the number of the level
+// to play. The "play" button, and after
 // the walk a tap anywhere, raise onComplete while the map is the active
 // screen. Snow falls in the snowy corner, the snowman blinks and two
 // butterflies rest in the meadow. Each load draws the map's own art at
@@ -51,6 +52,8 @@ class MapsView : public BasicView {
   std::shared_ptr<gpu::Sprite> board;
   std::vector<gpu::ImagePtr> spots;
   gpu::ImagePtr marker;
+  // The level about to be played, on a dark plate above the current spot.
+  std::shared_ptr<gpu::Sprite> levelLabel;
   std::shared_ptr<SheepAnimation> walker;
   std::shared_ptr<Snow> snow;
   std::shared_ptr<SnowManEyes> eyes;
@@ -70,6 +73,7 @@ class MapsView : public BasicView {
   void startWalk();
   void onWalkComplete();
   void stepMarker();
+  void makeLevelLabel(int index);
   void onTouch(const gpu::TouchEvent& event);
   void complete();
 
