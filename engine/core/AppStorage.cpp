@@ -69,15 +69,21 @@ fs::path AppStorage::defaultDataDirectory() {
 
 fs::path AppStorage::defaultAssetsDirectory() {
   if (const char* env = std::getenv("MOSSBANK_ASSETS"); env && *env) return fs::path(env);
-  std::error_code ec;
   if (auto base = sdlDirectory(SDL_GetBasePath())) {
-    for (const char* relative : {"assets", "../assets", "../../assets"}) {
+    for (const char* relative : {"assets", "../assets", "../../assets", "../share/mossbank/assets"}) {
       // A build tree has directories named assets too; the package's holds its art.
       const fs::path candidate = (*base / relative).lexically_normal();
-      if (fs::is_directory(candidate / "art", ec) && fs::is_directory(candidate / "fonts", ec)) return candidate;
+      if (holdsAssets(candidate)) return candidate;
     }
   }
   return fs::path(MOSSBANK_SOURCE_ASSETS_DIR);
+}
+
+bool AppStorage::holdsAssets(const fs::path& dir) {
+  std::error_code ec;
+  for (const char* part : {"art", "fonts", "sounds"})
+    if (!fs::is_directory(dir / part, ec)) return false;
+  return true;
 }
 
 std::optional<fs::path> AppStorage::pathOf(const std::string& name) const { return resolve(dataDir_, name); }

@@ -28,9 +28,12 @@ class AppStorage {
   // $XDG_DATA_HOME/mossbank, else ~/.local/share/mossbank, else the
   // platform's per-user app directory.
   static std::filesystem::path defaultDataDirectory();
-  // $MOSSBANK_ASSETS, else a package assets/ (one that holds art/ and fonts/)
-  // beside or above the executable, else the source tree's assets/.
+  // $MOSSBANK_ASSETS, else a package's assets beside or above the
+  // executable (assets/, ../assets/, ../../assets/, or ../share/mossbank/assets/
+  // of an installed one), else the source tree's assets/.
   static std::filesystem::path defaultAssetsDirectory();
+  // Whether the directory holds the game's assets: art/, fonts/ and sounds/.
+  static bool holdsAssets(const std::filesystem::path& dir);
 
   const std::filesystem::path& dataDirectory() const { return dataDir_; }
   void setDataDirectory(std::filesystem::path dir) { dataDir_ = std::move(dir); }

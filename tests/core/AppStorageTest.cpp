@@ -191,4 +191,22 @@ TEST(StorageDefaults, AssetsComeFromTheEnvironmentElseTheBuildOrSourceTree) {
   EXPECT_TRUE(fs::equivalent(found, MOSSBANK_SOURCE_ASSETS)) << found;
 }
 
+TEST(StorageDefaults, AnAssetsDirectoryNeedsItsArtFontsAndSounds) {
+  const fs::path dir = fs::temp_directory_path() / ("mossbank-assets-" + std::to_string(::getpid()));
+  struct Case {
+    std::vector<const char*> parts;
+    bool holds;
+  };
+  for (const Case& c : {Case{{"art", "fonts", "sounds"}, true}, Case{{"art", "fonts"}, false},
+                        Case{{"fonts", "sounds"}, false}, Case{{}, false}}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* part : c.parts) fs::create_directories(dir / part);
+    EXPECT_EQ(AppStorage::holdsAssets(dir), c.holds) << c.parts.size() << " parts";
+  }
+  fs::remove_all(dir);
+  EXPECT_FALSE(AppStorage::holdsAssets(dir)) << "a missing directory";
+  EXPECT_TRUE(AppStorage::holdsAssets(MOSSBANK_SOURCE_ASSETS));
+}
+
 }  // namespace
