@@ -16,6 +16,7 @@
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
 #include "vector/Library.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -31,12 +32,9 @@ struct Device {
         storage(root / "data", kAssets),
         store((std::filesystem::create_directories(root / "store"), root / "store"), "mossbank"),
         saveLoad(store),
-        device(core::Application::instance(), storage) {
-    game::AssetsManager::renderer = &renderer;
-    game::AssetsManager::setStageDimations(stageWidth, stageHeight);
-  }
+        device(core::Application::instance(), storage),
+        statics({.stage = core::Point{stageWidth, stageHeight}, .renderer = &renderer}) {}
   ~Device() {
-    game::AssetsManager::renderer = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
   }
@@ -45,12 +43,12 @@ struct Device {
   void coldBuild() {
     vec::Library art(kAssets / "art", kAssets / "fonts");
     game::AssetsManager assets({saveLoad, device, storage, art});
-    game::SaveLoadData::IS_NEW_VERSION = true;
+    statics.setNewVersion(true);
     assets.generateBackground();
     assets.saveBackground();
     assets.generateMainMenu();
     assets.generatePlayView();
-    game::SaveLoadData::IS_NEW_VERSION = false;
+    statics.setNewVersion(false);
   }
 
   void load(game::AssetsManager& assets, const std::string& prefix,
@@ -69,6 +67,7 @@ struct Device {
   core::KeyValueStore store;
   game::SaveLoadData saveLoad;
   game::MobileUtils device;
+  game::GameStatics statics;
 };
 
 void ColdBuild(benchmark::State& state) {

@@ -8,12 +8,13 @@
 #include "game/assets/AssetsManager.h"
 #include "game/views/maps/Snow.h"
 #include "media/Bitmap.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
 // One display frame of the map's 300 flakes: fall, sway, wrap and a mask read each.
 void BM_SnowFrame(benchmark::State& state) {
-  game::AssetsManager::fitInRatio = 0.5;
+  const game::GameStatics statics{{.fitInRatio = 0.5}};
   core::Window window(core::Window::Options{"bench", 64, 64, false});
   gpu::Renderer renderer(window.sdlWindow());
   auto flake = gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(8, 8, true, 0xFFFFFFFF));

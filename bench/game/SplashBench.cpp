@@ -5,17 +5,19 @@
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
 #include "vector/Stage.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
 // The splash on a classic stage of the device's size, laid out for it.
 struct Splash {
-  Splash(int width, int height) : stage(std::make_shared<vec::Stage>(width, height)) {
-    game::AssetsManager::setStageDimations(width / 2, height / 2);
+  Splash(int width, int height)
+      : statics({.stage = core::Point{width / 2.0, height / 2.0}}), stage(std::make_shared<vec::Stage>(width, height)) {
     splash = std::make_shared<game::SplashScreen>();
     stage->addChild(splash);
     stage->render();
   }
+  game::GameStatics statics;
   std::shared_ptr<vec::Stage> stage;
   std::shared_ptr<game::SplashScreen> splash;
 };

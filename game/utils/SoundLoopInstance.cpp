@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-std::shared_ptr<media::SoundLibrary>& sharedLibrary() {
+std::shared_ptr<media::SoundLibrary>& theLibrary() {
   static std::shared_ptr<media::SoundLibrary> library;
   return library;
 }
@@ -18,10 +18,12 @@ std::shared_ptr<media::Sound> soundNamed(const std::string& name) {
 }  // namespace
 
 void SoundLoopInstance::setLibrary(std::shared_ptr<media::SoundLibrary> library) {
-  sharedLibrary() = std::move(library);
+  theLibrary() = std::move(library);
 }
 
-media::SoundLibrary* SoundLoopInstance::library() { return sharedLibrary().get(); }
+media::SoundLibrary* SoundLoopInstance::library() { return theLibrary().get(); }
+
+std::shared_ptr<media::SoundLibrary> SoundLoopInstance::sharedLibrary() { return theLibrary(); }
 
 SoundLoopInstance::SoundLoopInstance(const std::string& soundName) : sound_(soundNamed(soundName)) {
   auto& app = core::Application::instance();

@@ -18,6 +18,7 @@ class SoundLoopInstance {
   // The packaged sounds the game plays; set once at start-up (tests set their own).
   static void setLibrary(std::shared_ptr<media::SoundLibrary> library);
   static media::SoundLibrary* library();
+  static std::shared_ptr<media::SoundLibrary> sharedLibrary();
 
   explicit SoundLoopInstance(const std::string& soundName);
   ~SoundLoopInstance();

@@ -21,6 +21,7 @@
 #include "game/utils/SaveLoadData.h"
 #include "vector/Library.h"
 #include "vector/Shape.h"
+#include "game/host/GameHost.h"
 
 // A named solid rectangle, the simplest item to pack.
 inline vec::ShapePtr box(const std::string& name, double width, double height, uint32_t rgb = 0x3366CC) {
@@ -62,9 +63,7 @@ struct GpuLoop {
       : loop(std::make_shared<core::VirtualClock>()),
         window(core::Window::Options{"assets test", 64, 64, false}),
         renderer(window.sdlWindow()) {
-    game::AssetsManager::renderer = &renderer;
   }
-  ~GpuLoop() { game::AssetsManager::renderer = nullptr; }
 
   // Turns the loop until the condition holds; false when it never does
   // within a generous bound, so a hang fails the test instead of stalling it.
@@ -80,6 +79,7 @@ struct GpuLoop {
   core::Loop loop;
   core::Window window;
   gpu::Renderer renderer;
+  game::GameStatics statics{{.renderer = &renderer}};
 };
 
 // One start of the game's asset pipeline on a data directory and a store
@@ -87,16 +87,16 @@ struct GpuLoop {
 struct PipelineStart {
   PipelineStart(const std::filesystem::path& dataDir, const std::filesystem::path& storeDir,
                 const std::filesystem::path& artDir, double stageWidth, double stageHeight)
-      : storage(dataDir, MOSSBANK_SOURCE_ASSETS),
+      : statics({.stage = core::Point{stageWidth, stageHeight},
+                 .fitInRatio = std::numeric_limits<double>::quiet_NaN(),
+                 .mainMenuRatio = std::numeric_limits<double>::quiet_NaN(),
+                 .isNewVersion = false}),
+        storage(dataDir, MOSSBANK_SOURCE_ASSETS),
         store(storeDir, "mossbank"),
         saveLoad(store),
         device(core::Application::instance(), storage),
         art(artDir, std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"),
         assets(game::AssetsManager::Services{saveLoad, device, storage, art}) {
-    game::SaveLoadData::IS_NEW_VERSION = false;
-    game::AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN();
-    game::AssetsManager::mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
-    game::AssetsManager::setStageDimations(stageWidth, stageHeight);
     saveLoad.versionCheck();
   }
 
@@ -118,6 +118,7 @@ struct PipelineStart {
     return gpu.runUntil([&done] { return done; });
   }
 
+  game::GameStatics statics;
   core::AppStorage storage;
   core::KeyValueStore store;
   game::SaveLoadData saveLoad;

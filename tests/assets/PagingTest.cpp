@@ -90,8 +90,9 @@ TEST(Paging, ScalesFollowTheStage) {
   struct Case {
     double width, height, fit;
   } cases[] = {{1024, 768, 0.5}, {960, 540, 0.3515625}, {1024, 600, 0.390625}};
+  game::GameStatics statics;
   for (const Case& c : cases) {
-    AssetsManager::setStageDimations(c.width, c.height);
+    statics.setStage(c.width, c.height);
     EXPECT_EQ(AssetsManager::fitInRatioForStage(), c.fit) << c.width << " x " << c.height;
   }
 }

@@ -19,6 +19,7 @@
 #include "game/views/engine/bonuses/SuperHintBonus.h"
 #include "game/views/engine/bonuses/TimeBonus.h"
 #include "vector/Shape.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ class BonusRecords : public ::testing::Test {
   }
 
   void registerIcons() {
-    AssetsManager::renderer = &renderer_;
     std::vector<vec::DisplayObjectPtr> items;
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
       auto icon = std::make_shared<vec::Shape>();
@@ -74,13 +74,13 @@ class BonusRecords : public ::testing::Test {
 
   void TearDown() override {
     assets().deleteAtlasesByTextureNames(kIcons);
-    AssetsManager::renderer = nullptr;
   }
 
   static AssetsManager& assets() { return AssetsManager::getInstance(); }
 
   core::Window window_{core::Window::Options{"bonus test", 64, 64, false}};
   gpu::Renderer renderer_{window_.sdlWindow()};
+  game::GameStatics statics_{{.renderer = &renderer_}};
   static inline std::filesystem::path dataDir_;
 };
 

@@ -8,7 +8,6 @@
 #include "EffectTextures.h"
 #include "core/Loop.h"
 #include "display/TouchProcessor.h"
-#include "game/utils/SoundLoopInstance.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/engine/BubbleEffect.h"
 #include "game/views/engine/bonuses/TimeBonus.h"
@@ -24,16 +23,14 @@ using game::UtilFunctions;
 class BubbleEffectTest : public EffectTest {
  protected:
   void SetUp() override {
-    EffectTest::SetUp();
     soundDir = fs::temp_directory_path() / numbered("mossbank-bubble-sounds-", ::getpid());
     fs::create_directories(soundDir);
     std::ofstream(soundDir / "popSound.ogg");
     backend->defineClip("popSound", 60000);
-    game::SoundLoopInstance::setLibrary(std::make_shared<media::SoundLibrary>(soundDir, backend));
+    statics.setSounds(std::make_shared<media::SoundLibrary>(soundDir, backend));
   }
   void TearDown() override {
     UtilFunctions::setRandomSource(nullptr);
-    game::SoundLoopInstance::setLibrary(nullptr);
     fs::remove_all(soundDir);
   }
 

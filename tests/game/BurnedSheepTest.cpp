@@ -12,6 +12,7 @@
 #include "display/Stage.h"
 #include "game/views/main_menu/BurnedSheep.h"
 #include "game/views/main_menu/BurnedSheepTracks.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -156,9 +157,6 @@ std::vector<RegisteredTextures::Box> boxes() {
 
 class BurnedSheepTest : public ::testing::Test {
  protected:
-  void SetUp() override { game::AssetsManager::mainMenuRatio = 0.5; }
-  void TearDown() override { game::AssetsManager::mainMenuRatio = std::numeric_limits<double>::quiet_NaN(); }
-
   // The moving parts with their tracks, in the order the tracks are read.
   std::vector<std::pair<Child, Track>> moving() {
     return {{Smoke, tracks::smokeTrack()}, {Head, tracks::headTrack()},   {Mouth, tracks::mouthTrack()},
@@ -185,6 +183,7 @@ class BurnedSheepTest : public ::testing::Test {
     }
   }
 
+  game::GameStatics statics{{.mainMenuRatio = 0.5}};
   RegisteredTextures textures{boxes()};
   std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1024, 768);
 };
@@ -249,7 +248,7 @@ TEST_F(BurnedSheepTest, PositionsFollowTheRatioAtEachStepWhileTurnsAndScalesDoNo
   auto sheep = std::make_shared<BurnedSheep>();
   stage->addChild(sheep);
   for (int frame = 1; frame <= 54; ++frame) stage->advanceFrame();  // on to record 18, arms raised
-  game::AssetsManager::mainMenuRatio = 0.25;
+  statics.setMainMenuRatio(0.25);
   stage->advanceFrame();
   expectShows(*sheep, 18, 0.25, "after the ratio changed");
   EXPECT_EQ(sheep->childAt(Body)->x(), 27.1 * 0.5) << "fixed parts were placed once";
@@ -275,14 +274,13 @@ TEST_F(BurnedSheepTest, StandsStillOffTheStageAndGoesOnWhereItStopped) {
 }
 
 TEST(BurnedSheepWithoutTexturesTest, FailsWithTheRegistrysErrorForTheFirstPart) {
-  game::AssetsManager::mainMenuRatio = 0.5;
+  const game::GameStatics statics{{.mainMenuRatio = 0.5}};
   try {
     BurnedSheep sheep;
     ADD_FAILURE() << "built without textures";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "textureAssociate[sheep6leg1]  is null");
   }
-  game::AssetsManager::mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace

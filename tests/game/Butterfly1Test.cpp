@@ -46,7 +46,7 @@ TEST_F(Butterfly1Test, PositionsFollowFitInRatioAtEachStepAndStopOffTheStage) {
   auto butterfly = std::make_shared<Butterfly1>(texture("wing"), texture("body"));
   stage->addChild(butterfly);
   stage->advanceFrame();
-  game::AssetsManager::fitInRatio = 0.25;
+  statics.setFitInRatio(0.25);
   stage->advanceFrame();
   expectPosed(*butterfly->leftWing, butterfly->leftWingArray[1], 0.25, "left wing at the new ratio");
   stage->removeChild(butterfly.get());

@@ -36,7 +36,7 @@ TEST_F(Butterfly2Test, NoRatioOrZeroMeansFitInRatioAtConstruction) {
 }
 
 TEST_F(Butterfly2Test, BuiltWithTheMainMenuRatioItPlacesAndStepsByIt) {
-  game::AssetsManager::mainMenuRatio = 0.8;
+  statics.setMainMenuRatio(0.8);
   auto butterfly = std::make_shared<Butterfly2>(texture("wing"), texture("body"), game::AssetsManager::mainMenuRatio);
   EXPECT_EQ(placement(*butterfly),
             (std::vector<double>{-18.8 * 0.8, -17 * 0.8, 232.3 * 0.8, -17 * 0.8, -1, 60.65 * 0.8, -40.1 * 0.8}));
@@ -46,7 +46,7 @@ TEST_F(Butterfly2Test, BuiltWithTheMainMenuRatioItPlacesAndStepsByIt) {
   EXPECT_EQ(butterfly->childAt(2), butterfly->leftWing);
 
   stage->addChild(butterfly);
-  game::AssetsManager::fitInRatio = 0.25;  // fixed at construction: no effect
+  statics.setFitInRatio(0.25);  // fixed at construction: no effect
   EXPECT_EQ(beat(*butterfly, 13, 0.8), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}));
 }
 

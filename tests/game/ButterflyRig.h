@@ -8,13 +8,12 @@
 #include "RegisteredTextures.h"
 #include "display/Stage.h"
 #include "game/views/FrameRecord.h"
+#include "game/host/GameHost.h"
 
 // Wing and body textures as regions of one shared atlas page, with a third
 // region of that page that no butterfly owns.
 class ButterflyRig : public ::testing::Test {
  protected:
-  void SetUp() override { game::AssetsManager::fitInRatio = 0.5; }
-
   gpu::TexturePtr texture(const std::string& name) { return game::AssetsManager::getInstance().getTexture(name); }
 
   // Checks that the part shows the record at ratio k: its linear part as
@@ -95,6 +94,7 @@ class ButterflyRig : public ::testing::Test {
     EXPECT_EQ(butterfly->index2, index);
   }
 
+  game::GameStatics statics{{.fitInRatio = 0.5}};
   RegisteredTextures textures{{{"wing", 66, 100}, {"body", 11, 70}, {"other", 40, 40}}};
   std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1024, 768);
 };

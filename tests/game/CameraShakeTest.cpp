@@ -14,13 +14,12 @@ using game::MossbankGame;
 class CameraShakeTest : public HeadlessGame {
  protected:
   void SetUp() override {
-    HeadlessGame::SetUp();
     launch();
     ASSERT_TRUE(framesUntil([] { return game::MainProject::gpuEngine && !game::MainProject::splashScreen; }))
         << "the start-up has finished";
     root = MossbankGame::lastInstance;
     ASSERT_NE(root, nullptr);
-    game::AssetsManager::fitInRatio = 0.5;
+    host.statics().setFitInRatio(0.5);
   }
 
   // Steps one frame and checks the offsets against the amplitude then.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "HeadlessGame.h"
-#include "game/utils/SoundLoopInstance.h"
 #include "media/VirtualSoundBackend.h"
 #include "vector/DisplayObject.h"
 #include "vector/Sprite.h"
@@ -22,21 +21,14 @@ class ClassicScreenRig : public HeadlessGame {
   ClassicScreenRig() : HeadlessGame(1200, 768) {}
 
   void SetUp() override {
-    HeadlessGame::SetUp();
-    game::AssetsManager::setStageDimations(600, 384);
-    game::AssetsManager::fitInRatio = 0.25;
-    game::AssetsManager::realStage = classicStage.get();
+    host.statics().set({.stage = core::Point{600, 384}, .fitInRatio = 0.25, .realStage = classicStage.get()});
     const auto soundDir = dataDir / "sounds";
     std::filesystem::create_directories(soundDir);
     for (const auto& [name, millis] : soundLengths) {
       std::ofstream(soundDir / (name + ".ogg"));
       sounds->defineClip(name, millis);
     }
-    game::SoundLoopInstance::setLibrary(std::make_shared<media::SoundLibrary>(soundDir, sounds));
-  }
-  void TearDown() override {
-    game::SoundLoopInstance::setLibrary(nullptr);
-    HeadlessGame::TearDown();
+    host.statics().setSounds(std::make_shared<media::SoundLibrary>(soundDir, sounds));
   }
 
   // A part of the screen's clip, searched from the classic stage down.

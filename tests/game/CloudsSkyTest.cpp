@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <limits>
 #include <memory>
 
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "game/views/main_menu/CloudsSky.h"
 #include "tween/Juggler.h"
 #include "vector/Shape.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -28,9 +28,6 @@ class CloudsSkyTest : public ::testing::Test {
     dataDir = std::filesystem::temp_directory_path() / ("mossbank-sky-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
     core::AppStorage::instance().setDataDirectory(dataDir);
-    AssetsManager::renderer = &renderer;
-    AssetsManager::mainMenuRatio = 0.5;
-    AssetsManager::setStageDimations(1024, 768);
     auto cloud = std::make_shared<vec::Shape>();
     cloud->setName("cloudSky");
     cloud->graphics().beginFill(0xFFFFFF);
@@ -40,8 +37,6 @@ class CloudsSkyTest : public ::testing::Test {
   }
   ~CloudsSkyTest() override {
     AssetsManager::getInstance().deleteAtlasesByTextureNames({"cloudSky"});
-    AssetsManager::renderer = nullptr;
-    AssetsManager::mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
   }
@@ -51,6 +46,7 @@ class CloudsSkyTest : public ::testing::Test {
   std::filesystem::path dataDir;
   core::Window window{core::Window::Options{"sky test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
+  game::GameStatics statics{{.stage = core::Point{1024, 768}, .mainMenuRatio = 0.5, .renderer = &renderer}};
   core::Loop loop{std::make_shared<core::VirtualClock>()};
   tween::Juggler juggler{loop};
 };

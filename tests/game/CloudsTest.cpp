@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -14,6 +13,7 @@
 #include "game/assets/AssetsManager.h"
 #include "game/views/main_menu/parts/Clouds.h"
 #include "vector/Shape.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -28,13 +28,9 @@ class CloudsTest : public ::testing::Test {
     dataDir = std::filesystem::temp_directory_path() / ("mossbank-clouds-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
     core::AppStorage::instance().setDataDirectory(dataDir);
-    AssetsManager::renderer = &renderer;
-    AssetsManager::mainMenuRatio = 0.5;
   }
   ~CloudsTest() override {
     AssetsManager::getInstance().deleteAtlasesByTextureNames({"cloudSky"});
-    AssetsManager::renderer = nullptr;
-    AssetsManager::mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
   }
@@ -51,6 +47,7 @@ class CloudsTest : public ::testing::Test {
   std::filesystem::path dataDir;
   core::Window window{core::Window::Options{"clouds test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
+  game::GameStatics statics{{.mainMenuRatio = 0.5, .renderer = &renderer}};
 };
 
 TEST_F(CloudsTest, PositionsFollowTheMainMenuRatioButScalesStandAsAuthored) {

@@ -8,6 +8,7 @@
 #include "display/Image.h"
 #include "display/Stage.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 
 // The play-view pictures the gameplay effects ask for, as plain boxes of
 // distinct widths, so that a test can tell which one an image shows.
@@ -33,15 +34,11 @@ inline std::string shownBox(const gpu::Image& image) {
 // A 1024 x 768 stage at fitInRatio 0.5 with the effect pictures registered.
 class EffectTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game::AssetsManager::setStageDimations(1024, 768);
-    game::AssetsManager::fitInRatio = 0.5;
-  }
-
   void frames(int n) {
     for (int i = 0; i < n; ++i) stage->advanceFrame();
   }
 
+  game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{effectBoxes()};
   std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1024, 768);
 };

@@ -8,6 +8,7 @@
 #include "display/TextLayout.h"
 #include "game/LevelTable.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ TEST(FactPanelFitTest, EveryFactFitsTheFactBoxOnEveryDevice) {
   struct Device {
     int width, height;
   };
+  game::GameStatics statics;
   for (const Device d : {Device{480, 320}, Device{801, 481}, Device{1024, 768}, Device{1920, 1080},
                          Device{2048, 1536}, Device{2732, 2048}}) {
-    game::AssetsManager::setStageDimations(std::floor(d.width / 2.0), std::floor(d.height / 2.0));
+    statics.setStage(std::floor(d.width / 2.0), std::floor(d.height / 2.0));
     const double fit = game::AssetsManager::fitInRatioForStage();
     gpu::TextStyle style;
     style.size = std::round(76 * fit);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +23,7 @@ using game::GrassTimer;
 // Blade textures cut from one page, each as wide as asked, on a hidden window.
 class GrassTimerTest : public ::testing::Test {
  protected:
-  void SetUp() override { AssetsManager::fitInRatio = 0.5; }
-  void TearDown() override { AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN(); }
+  game::GameStatics statics{{.fitInRatio = 0.5}};
 
   gpu::TexturePtr bladeOfWidth(double width) { return gpu::Texture::region(page, {0, 0, width, 16}); }
 
@@ -84,13 +82,13 @@ TEST_F(GrassTimerTest, EveryBladeEndsStrictlyLeftOfTheWidth) {
 }
 
 TEST_F(GrassTimerTest, BladesThatMakeNoHeadwayEndTheBarInsteadOfLoopingForever) {
-  AssetsManager::fitInRatio = 0;
+  statics.setFitInRatio(0);
   const GrassTimer bar(100, {{bladeOfWidth(0), 0}});
   EXPECT_LE(bar.numChildren(), 1);
 }
 
 TEST_F(GrassTimerTest, PercentLightsOneBladeMoreThanItsShareAndTruncatesBoth) {
-  AssetsManager::fitInRatio = 1;
+  statics.setFitInRatio(1);
   // Right edges 10, 21, ..., 219 for 20 blades; the 21st would end at 230.
   GrassTimer bar(225, {{bladeOfWidth(10), 0}});
   ASSERT_EQ(bar.numChildren(), 20);

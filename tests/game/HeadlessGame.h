@@ -2,82 +2,55 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <chrono>
-#include <thread>
 
-#include "core/AppStorage.h"
-#include "core/Application.h"
-#include "core/Loop.h"
-#include "core/Window.h"
-#include "display/Engine.h"
 #include "game/MainProject.h"
 #include "game/assets/AssetsManager.h"
-#include "tween/Juggler.h"
-#include "vector/Stage.h"
+#include "game/host/GameHost.h"
 
-// The platform as the app makes it, headless and on a virtual clock: a
-// window of the device's size, the GPU tree and the classic stage, with
-// packaged assets and a fresh data directory.
+// A gtest fixture over game::GameHost in its headless mode: the platform as
+// the app makes it, on a virtual clock, with an offscreen window of the
+// device's size, the GPU tree and the classic stage, the packaged assets and
+// a fresh data directory. The members below name the host's parts; every
+// static is put back when the test ends.
 class HeadlessGame : public ::testing::Test {
  protected:
-  static constexpr double kFrameMs = 1000.0 / 60.0;
+  static constexpr double kFrameMs = game::GameHost::kFrameMs;
 
-  // stageDivisor: the logical stage is the device divided by it, as the game's is by ASSETS_SCALED.
-  explicit HeadlessGame(int deviceWidth = 1024, int deviceHeight = 768, double stageDivisor = 1)
-      : window(core::Window::Options{"game test", deviceWidth, deviceHeight, false}),
-        engine(window, loop, {0, 0, double(deviceWidth), double(deviceHeight)},
-               std::floor(deviceWidth / stageDivisor), std::floor(deviceHeight / stageDivisor)),
-        classicStage(std::make_shared<vec::Stage>(deviceWidth, deviceHeight)) {}
+  explicit HeadlessGame(int deviceWidth = 1024, int deviceHeight = 768)
+      : HeadlessGame(game::GameHost::Options{.deviceWidth = deviceWidth, .deviceHeight = deviceHeight}) {}
+  explicit HeadlessGame(game::GameHost::Options options)
+      : host(packaged(std::move(options))),
+        loop(host.loop()),
+        juggler(host.juggler()),
+        window(host.window()),
+        engine(host.engine()),
+        classicStage(host.classicStage()),
+        dataDir(host.dataDir()) {}
 
-  void SetUp() override {
-    core::Application::instance().reset();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("mossbank-game-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    core::AppStorage::instance().setDataDirectory(dataDir);
-    core::AppStorage::instance().setAssetsDirectory(MOSSBANK_SOURCE_ASSETS);
+  static game::GameHost::Options packaged(game::GameHost::Options options) {
+    options.assetsDir = MOSSBANK_SOURCE_ASSETS;
+    return options;
   }
 
-  void TearDown() override {
-    classicStage->removeChildren();
-    game::MainProject::splashScreen = nullptr;
-    game::MainProject::gpuEngine = nullptr;
-    game::AssetsManager::realStage = nullptr;
-    game::AssetsManager::renderer = nullptr;
-    core::Application::instance().reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  void frames(int n, double ms = kFrameMs) { loop.advanceFrames(n, ms); }
+  void frames(int n, double ms = kFrameMs) { host.frames(n, ms); }
 
   // Steps frames until done() holds, giving the file workers real time
   // between them; false when it never held within the limit.
   template <class Done>
   bool framesUntil(Done done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return host.framesUntil(done, maxFrames);
   }
 
   // The entry on the classic stage, as the platform launches it.
-  std::shared_ptr<game::MainProject> launch() {
-    auto entry = std::make_shared<game::MainProject>(engine);
-    classicStage->addChild(entry);
-    return entry;
-  }
+  std::shared_ptr<game::MainProject> launch() { return host.launch(); }
 
-  core::Loop loop{std::make_shared<core::VirtualClock>()};
-  tween::Juggler juggler{loop};
-  core::Window window;
-  gpu::Engine engine;
-  std::shared_ptr<vec::Stage> classicStage;
-  std::filesystem::path dataDir;
+  game::GameHost host;
+  core::Loop& loop;
+  tween::Juggler& juggler;
+  core::Window& window;
+  gpu::Engine& engine;
+  const std::shared_ptr<vec::Stage>& classicStage;
+  const std::filesystem::path& dataDir;
 };

@@ -7,7 +7,6 @@
 
 #include "StartedGame.h"
 #include "game/assets/AssetsManager.h"
-#include "game/utils/SoundLoopInstance.h"
 #include "game/views/SelectGameView.h"
 #include "game/views/main_menu/MainMenuView.h"
 #include "media/SoundLibrary.h"
@@ -18,7 +17,6 @@ namespace {
 using game::AssetsManager;
 using game::MainMenuView;
 using game::SelectGameView;
-using game::SoundLoopInstance;
 
 // The menu made as the start-up makes it, with the packaged sounds on a
 // backend that plays nothing, so the music can be counted.
@@ -36,7 +34,7 @@ class MainMenuViewTest : public StartedGame {
     }
     backend->defineClip("menuTheme", 60000);
     backend->defineClip("soundfx1", 100);
-    SoundLoopInstance::setLibrary(std::make_shared<media::SoundLibrary>(MOSSBANK_SOURCE_ASSETS "/sounds", backend));
+    host.statics().setSounds(std::make_shared<media::SoundLibrary>(MOSSBANK_SOURCE_ASSETS "/sounds", backend));
     selection = std::make_shared<SelectGameView>();
     menu = std::make_shared<MainMenuView>(selection);
   }
@@ -44,7 +42,7 @@ class MainMenuViewTest : public StartedGame {
   void TearDown() override {
     if (menu && menu->loaded) menu->unload();
     menu.reset();
-    SoundLoopInstance::setLibrary(nullptr);
+    host.statics().setSounds(nullptr);
     StartedGame::TearDown();
   }
 

@@ -7,6 +7,7 @@
 #include "RegisteredTextures.h"
 #include "display/Stage.h"
 #include "game/views/pause/PauseAnimation.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::vector<RegisteredTextures::Box> pictures() {
 
 class PauseAnimationTest : public ::testing::Test {
  protected:
-  void SetUp() override { game::AssetsManager::fitInRatio = 0.5; }
+  game::GameStatics statics{{.fitInRatio = 0.5}};
 
   // Which picture of each list is shown (1-based), checking that exactly
   // one of each is, with the letter on top.

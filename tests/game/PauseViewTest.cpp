@@ -9,6 +9,7 @@
 #include "display/Quad.h"
 #include "display/Stage.h"
 #include "game/views/pause/PauseView.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ std::vector<RegisteredTextures::Box> pictures() {
 
 class PauseViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game::AssetsManager::setStageDimations(1024, 768);
-    game::AssetsManager::fitInRatio = 0.5;
-  }
-
+  game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{pictures()};
 };
 

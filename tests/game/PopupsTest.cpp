@@ -10,7 +10,6 @@
 #include "game/ClassicArt.h"
 #include "game/LoadingBoxPopup.h"
 #include "game/utils/SimulatorButton.h"
-#include "game/utils/SoundLoopInstance.h"
 #include "media/VirtualSoundBackend.h"
 #include "vector/MovieClip.h"
 #include "vector/TextField.h"
@@ -25,23 +24,20 @@ using game::LoadingBoxPopup;
 class PopupsTest : public HeadlessGame {
  protected:
   void SetUp() override {
-    HeadlessGame::SetUp();
-    game::AssetsManager::setStageDimations(512, 384);
-    game::AssetsManager::fitInRatio = 0.25;
-    game::AssetsManager::realStage = classicStage.get();
-    game::MainProject::gpuEngine = &engine;
+    host.statics().set({.stage = core::Point{512, 384},
+                        .fitInRatio = 0.25,
+                        .realStage = classicStage.get(),
+                        .gpuEngine = &engine});
     soundDir = dataDir / "sounds";
     std::filesystem::create_directories(soundDir);
     std::ofstream(soundDir / "soundfx1.ogg");
     sounds->defineClip("soundfx1", 100);
-    game::SoundLoopInstance::setLibrary(std::make_shared<media::SoundLibrary>(soundDir, sounds));
+    host.statics().setSounds(std::make_shared<media::SoundLibrary>(soundDir, sounds));
   }
   void TearDown() override {
     // The popups are process-wide: each test closes what it opened.
     EXPECT_FALSE(AreYouSurePopup::shown);
     EXPECT_EQ(box(), nullptr);
-    game::SoundLoopInstance::setLibrary(nullptr);
-    HeadlessGame::TearDown();
   }
 
   vec::MovieClip* box() {

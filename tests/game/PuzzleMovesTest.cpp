@@ -17,11 +17,7 @@ using autoplay::PuzzleMoves;
 // the window's queue, on a 1024 x 768 device with the game's stage of 512 x 384.
 class PuzzleMovesTest : public PuzzleRig {
  protected:
-  void SetUp() override {
-    PuzzleRig::SetUp();
-    loop.addHook(core::Phase::Input, [this] { window.pumpEvents(); });
-    window.pointer.add([this](const core::PointerEvent& e) { engine.feedPointer(e); });
-  }
+  PuzzleMovesTest() : PuzzleRig({.pumpEvents = true}) {}
 
   // Plays moves until the field reports completion; the number of moves, or -1.
   int solve(game::GameEngine& field, int maxMoves = 300) {

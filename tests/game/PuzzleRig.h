@@ -56,7 +56,13 @@ class PuzzleRig : public HeadlessGame {
       {"t1", 40}, {"t2", 40}, {"t3", 40}, {"bonusPiece", 300}, {"bonusMagnet", 30}, {"bonusTime", 30}};
 
   explicit PuzzleRig(int deviceWidth = 1024, int deviceHeight = 768)
-      : HeadlessGame(deviceWidth, deviceHeight, game::MainProject::ASSETS_SCALED) {}
+      : PuzzleRig({.deviceWidth = deviceWidth, .deviceHeight = deviceHeight}) {}
+  // The GPU tree at the game's logical stage, as the entry sets it up.
+  explicit PuzzleRig(game::GameHost::Options options) : HeadlessGame(launched(std::move(options))) {}
+  static game::GameHost::Options launched(game::GameHost::Options options) {
+    options.asIfLaunched = true;
+    return options;
+  }
 
   // The key state lives for the process, so every test shares one classic stage for it.
   static vec::Stage& keyStage() {
@@ -73,14 +79,9 @@ class PuzzleRig : public HeadlessGame {
   }
 
   void SetUp() override {
-    HeadlessGame::SetUp();
     keyStage();
     holdShift(false);
-    const gpu::Stage& stage = engine.stage();
-    game::AssetsManager::setStageDimations(stage.stageWidth(), stage.stageHeight());
-    game::AssetsManager::fitInRatio = game::AssetsManager::fitInRatioForStage();
-    game::AssetsManager::renderer = &engine.renderer();
-    game::MainProject::gpuEngine = &engine;
+    host.statics().setFitInRatio(game::AssetsManager::fitInRatioForStage());
     std::vector<vec::DisplayObjectPtr> marks;
     for (const auto& [name, side] : kMarks) {
       auto shape = std::make_shared<vec::Shape>();
@@ -108,8 +109,6 @@ class PuzzleRig : public HeadlessGame {
     game::PuzzleArea::levelTexture.reset();
     game::ImagePrepairUtil::reset();
     holdShift(false);
-    game::AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN();
-    HeadlessGame::TearDown();
   }
 
   static media::BitmapPtr picture(int level) {

@@ -14,6 +14,7 @@
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "vector/Shape.h"
+#include "game/host/GameHost.h"
 
 // stem followed by the number (written so as not to trip GCC 12's -Wrestrict on "x" + std::string).
 inline std::string numbered(const std::string& stem, long number) {
@@ -38,7 +39,6 @@ class RegisteredTextures {
     // The registry's own store opens under the data directory; keep it out of the home directory.
     std::filesystem::create_directories(dataDir_);
     core::AppStorage::instance().setDataDirectory(dataDir_);
-    game::AssetsManager::renderer = &renderer_;
     std::vector<vec::DisplayObjectPtr> items;
     for (const Box& box : boxes) {
       auto shape = std::make_shared<vec::Shape>();
@@ -54,7 +54,6 @@ class RegisteredTextures {
 
   ~RegisteredTextures() {
     game::AssetsManager::getInstance().deleteAtlasesByTextureNames(names_);
-    game::AssetsManager::renderer = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
   }
@@ -65,5 +64,6 @@ class RegisteredTextures {
   std::filesystem::path dataDir_;
   core::Window window_;
   gpu::Renderer renderer_;
+  game::GameStatics statics_{{.renderer = &renderer_}};
   std::vector<std::string> names_;
 };

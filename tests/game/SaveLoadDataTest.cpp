@@ -5,6 +5,8 @@
 
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/Versions.h"
+#include "game/host/GameHost.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -16,11 +18,11 @@ class SaveLoadDataTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("mossbank-saveload-" + std::to_string(::getpid()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
-    game::SaveLoadData::IS_NEW_VERSION = false;
   }
   void TearDown() override { fs::remove_all(dir); }
 
   fs::path dir;
+  game::GameStatics statics{{.isNewVersion = false}};
 };
 
 TEST_F(SaveLoadDataTest, FirstStartStoresTheVersionAndTheSecondWritesNothing) {
@@ -31,7 +33,7 @@ TEST_F(SaveLoadDataTest, FirstStartStoresTheVersionAndTheSecondWritesNothing) {
     EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
     EXPECT_EQ(std::get<std::string>(*store.get("versionCheck")), game::Versions::VERSION);
   }
-  game::SaveLoadData::IS_NEW_VERSION = false;
+  statics.setNewVersion(false);
   core::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData data(store);
   data.versionCheck();

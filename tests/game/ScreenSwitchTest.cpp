@@ -67,11 +67,10 @@ class StandIn : public BasicView {
 class ScreenSwitchTest : public HeadlessGame {
  protected:
   void SetUp() override {
-    HeadlessGame::SetUp();
-    game::AssetsManager::setStageDimations(512, 384);
-    game::AssetsManager::fitInRatio = 0.25;
-    game::AssetsManager::realStage = classicStage.get();
-    game::MainProject::gpuEngine = &engine;
+    host.statics().set({.stage = core::Point{512, 384},
+                        .fitInRatio = 0.25,
+                        .realStage = classicStage.get(),
+                        .gpuEngine = &engine});
     engine.stage().addChild(root);
     journal.clear();
     menu->load();
@@ -84,7 +83,6 @@ class ScreenSwitchTest : public HeadlessGame {
   }
   void TearDown() override {
     game::LoadingBoxPopup::hide();
-    HeadlessGame::TearDown();
   }
 
   bool overlayUp() const {

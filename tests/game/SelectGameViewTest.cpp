@@ -16,6 +16,7 @@
 #include "game/utils/SaveLoadData.h"
 #include "game/views/SelectGameView.h"
 #include "tween/Juggler.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ std::vector<RegisteredTextures::Box> menuPictures() {
 
 class SelectGameViewTest : public ::testing::Test {
  protected:
-  SelectGameViewTest() {
-    game::AssetsManager::setStageDimations(1024, 768);
-    game::AssetsManager::fitInRatio = 0.5;
-  }
   ~SelectGameViewTest() override {
     std::error_code ignored;
     fs::remove_all(storeDir, ignored);
@@ -70,6 +67,7 @@ class SelectGameViewTest : public ::testing::Test {
     view.swipeGesture->feed(7, gpu::TouchPhase::Ended, {500 + dx, 405}, &view, now + 60);
   }
 
+  game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{menuPictures()};
   fs::path storeDir = fs::temp_directory_path() / numbered("mossbank-select-", ::getpid());
   core::KeyValueStore store{storeDir, "mossbank"};
@@ -320,9 +318,8 @@ TEST_F(SelectGameViewTest, EachLoadStartsOnTheFirstPageAndReadsTheUnlockedLevelA
 TEST(SelectGameViewWithoutItsSet, AnUnregisteredPictureFailsAtLoad) {
   std::vector<RegisteredTextures::Box> boxes = menuPictures();
   boxes.erase(boxes.begin() + 3);  // no "lock"
+  game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{boxes};
-  game::AssetsManager::setStageDimations(1024, 768);
-  game::AssetsManager::fitInRatio = 0.5;
   const fs::path dir = fs::temp_directory_path() / numbered("mossbank-select-bare-", ::getpid());
   {
     core::KeyValueStore store{dir, "mossbank"};

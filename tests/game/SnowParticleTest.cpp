@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "game/assets/AssetsManager.h"
 #include "game/views/maps/SnowParticle.h"
 #include "media/Bitmap.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ using game::SnowParticle;
 // transparent but for the pixels a test sets.
 class SnowParticleTest : public ::testing::Test {
  protected:
-  SnowParticleTest() {
-    AssetsManager::fitInRatio = 0.5;
-    stage->addChild(holder);
-  }
-  ~SnowParticleTest() override { AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN(); }
+  SnowParticleTest() { stage->addChild(holder); }
 
   // An initialised flake in the holder, then held still at (x, y).
   std::shared_ptr<SnowParticle> flake(double x, double y, double x1 = -100, double y1 = -100, double x2 = 1000,
@@ -49,6 +45,7 @@ class SnowParticleTest : public ::testing::Test {
   gpu::Renderer renderer{window.sdlWindow()};
   gpu::TexturePtr texture = gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(12, 8, true, 0xFFFFFFFF));
   media::BitmapPtr mask = std::make_shared<media::Bitmap>(40, 30, true, 0);
+  game::GameStatics statics{{.fitInRatio = 0.5}};
   std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1024, 768);
   std::shared_ptr<gpu::Sprite> holder = std::make_shared<gpu::Sprite>();
 };

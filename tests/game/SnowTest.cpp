@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "game/assets/AssetsManager.h"
 #include "game/views/maps/Snow.h"
 #include "media/Bitmap.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ using game::Snow;
 
 class SnowTest : public ::testing::Test {
  protected:
-  SnowTest() { AssetsManager::fitInRatio = 0.5; }
-  ~SnowTest() override { AssetsManager::fitInRatio = std::numeric_limits<double>::quiet_NaN(); }
+  game::GameStatics statics{{.fitInRatio = 0.5}};
 
   core::Window window{core::Window::Options{"snow test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};

@@ -7,6 +7,7 @@
 #include "core/Loop.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "media/VirtualSoundBackend.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ class SoundLoopInstanceTest : public ::testing::Test {
     for (const char* name : {"song1", "soundfx1"}) std::ofstream(dir / (std::string(name) + ".ogg"));
     backend->defineClip("song1", 1000);
     backend->defineClip("soundfx1", 100);
-    SoundLoopInstance::setLibrary(std::make_shared<media::SoundLibrary>(dir, backend));
+    statics.setSounds(std::make_shared<media::SoundLibrary>(dir, backend));
   }
   void TearDown() override {
-    SoundLoopInstance::setLibrary(nullptr);
+    statics.setSounds(nullptr);
     core::Application::instance().reset();
     fs::remove_all(dir);
   }
@@ -37,6 +38,7 @@ class SoundLoopInstanceTest : public ::testing::Test {
   core::Loop loop{std::make_shared<core::VirtualClock>()};
   fs::path dir;
   std::shared_ptr<media::VirtualSoundBackend> backend = std::make_shared<media::VirtualSoundBackend>(8);
+  game::GameStatics statics;
 };
 
 TEST_F(SoundLoopInstanceTest, LoopsByRestartingAtEachNaturalEnd) {

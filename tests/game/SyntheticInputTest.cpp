@@ -8,6 +8,7 @@
 
 #include "HeadlessGame.h"
 #include "autoplay/Scene.h"
+#include "core/Application.h"
 #include "core/Keys.h"
 #include "display/Quad.h"
 
@@ -17,10 +18,9 @@ namespace {
 // pump, as a real mouse, fingers and keys do.
 class SyntheticInputTest : public HeadlessGame {
  protected:
+  SyntheticInputTest() : HeadlessGame({.pumpEvents = true}) {}
+
   void SetUp() override {
-    HeadlessGame::SetUp();
-    loop.addHook(core::Phase::Input, [this] { window.pumpEvents(); });
-    window.pointer.add([this](const core::PointerEvent& e) { engine.feedPointer(e); });
     target->setName("target");
     target->setX(300);
     target->setY(200);

@@ -20,15 +20,7 @@
 // displays to find what to touch, and the game's state to check it.
 class WholeGameRig : public HeadlessGame {
  protected:
-  void SetUp() override {
-    HeadlessGame::SetUp();
-    core::Application::instance().overrideCpuArchitecture("ARM");
-    loop.addHook(core::Phase::Input, [this] { window.pumpEvents(); });
-    window.pointer.add([this](const core::PointerEvent& e) {
-      classicStage->feedPointer(e);
-      engine.feedPointer(e);
-    });
-  }
+  WholeGameRig() : HeadlessGame({.pumpEvents = true, .arch = "ARM"}) {}
 
   game::MossbankGame& game() { return *game::MossbankGame::lastInstance; }
   uint32_t level() { return game::ImagePrepairUtil::getPreparedObject()->level; }
