@@ -115,8 +115,10 @@ void bosses(vec::Library& library, const Device& device, Output& out) {
     auto logical = std::make_shared<vec::Sprite>();
     logical->addChild(clip);
     setScale(*clip, fit);
-    clip->setX((w - clip->width()) / 2);
-    clip->setY((h - clip->height()) / 2);
+    // centred by its bounds, as the game centres it: a setting may reach past the design width
+    const Rect bounds = clip->getBounds(logical.get());
+    clip->setX(clip->x() + (w - bounds.width) / 2 - bounds.x);
+    clip->setY(clip->y() + (h - bounds.height) / 2 - bounds.y);
     back->setWidth(w / fit);
     back->setHeight(h / fit);
     placeBounds(*back, clip.get(), -clip->x() / fit, -clip->y() / fit);

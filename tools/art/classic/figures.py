@@ -3,6 +3,7 @@ six villains. Each draws at the pen's current origin; standing figures have thei
 feet on y = 0 and are centred on x = 0."""
 
 import math
+import re
 
 from kit import (FACE, GLOW, GREEN, GREEN_DARK, GREEN_LIGHT, MOSS, ORANGE, ORANGE_DARK, OUTLINE, WOOD,
                  WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, bumps_path, n, smooth)
@@ -161,7 +162,7 @@ def sun(p, r, face=True):
         p.circle(r * 0.55, r * 0.2, r * 0.12, ORANGE, outline=False, extra='fill-opacity="0.45"')
 
 
-def barn(p, w=420, roof=MOSS, walls=WOOD, door=WOOD_DARK, moss=(GREEN, "#7FA82E"), window=WOOL):
+def barn(p, w=420, roof=MOSS, walls=WOOD, door=WOOD_DARK, moss=(GREEN, "#7FA82E"), window=WOOL, trim=WOOL):
     """A barn with a mossy roof, feet on y = 0; every colour can be given, so it can fade whole."""
     h = w * 0.62
     p.rect(-w / 2, -h, w, h, walls)
@@ -170,7 +171,7 @@ def barn(p, w=420, roof=MOSS, walls=WOOD, door=WOOD_DARK, moss=(GREEN, "#7FA82E"
         p.line("M%s,%s L%s,0" % (n(x), n(-h + 6), n(x)), WOOD_DARK, 3)
     dw, dh = w * 0.34, h * 0.62
     p.rect(-dw / 2, -dh, dw, dh, door)
-    p.line("M%s,%s L%s,0 M%s,%s L%s,0" % (n(-dw / 2), n(-dh), n(dw / 2), n(dw / 2), n(-dh), n(-dw / 2)), window, 7)
+    p.line("M%s,%s L%s,0 M%s,%s L%s,0" % (n(-dw / 2), n(-dh), n(dw / 2), n(dw / 2), n(-dh), n(-dw / 2)), trim, 7)
     p.rect(-dw / 2, -dh, dw, dh, "none")
     roof_pts = [(-w / 2 - 30, -h + 10), (0, -h - w * 0.42), (w / 2 + 30, -h + 10)]
     p.polygon(roof_pts, roof)
@@ -299,93 +300,174 @@ def storm_cloud(p):
         p.path(bumps_path(side * 300, -380, 60, 30, 5), "#8A93A6", outline=False, extra='fill-opacity="0.6"')
 
 
+def _mirror(d_left):
+    """The path with every x negated: the right-hand twin of a left-hand shape. Absolute
+    M, L, C, Q and Z commands only."""
+    out = []
+    numbers = []
+    for tok in re.findall(r"[MLCQZ]|-?\d+(?:\.\d+)?", d_left):
+        if tok.isalpha():
+            out += ["%s,%s" % (n(-x), n(y)) for x, y in zip(numbers[::2], numbers[1::2])]
+            numbers = []
+            out.append(tok)
+        else:
+            numbers.append(float(tok))
+    out += ["%s,%s" % (n(-x), n(y)) for x, y in zip(numbers[::2], numbers[1::2])]
+    return " ".join(out)
+
+
+def _pair(p, d_left, fill, outline=True, width=5):
+    p.path(d_left, fill, outline=outline, width=width)
+    p.path(_mirror(d_left), fill, outline=outline, width=width)
+
+
 def fox(p):
-    body, shade, white = ORANGE, ORANGE_DARK, "#FFFDF5"
-    # tail curling up beside the body
-    p.path("M150,-40 C330,-40 420,-200 360,-380 C340,-440 290,-470 250,-450 C300,-360 280,-230 140,-170 Z",
+    """Rufus, sitting: bushy tail, white bib, dark socks, a pointed muzzle with the nose at its tip."""
+    body, shade, light, white, dark = "#F28A1E", "#D06A14", "#FFAA4A", "#FFFDF5", "#4A2C1A"
+    # the tail sweeps up behind, with its white tip and a shaded underside
+    p.path("M120,-40 C330,-20 460,-180 400,-390 C380,-470 300,-500 250,-470 C320,-380 300,-230 120,-160 Z",
            body, width=6)
-    p.path("M360,-380 C340,-440 290,-470 250,-450 C270,-420 285,-395 292,-365 C320,-360 345,-365 360,-380 Z",
+    p.path("M120,-40 C330,-20 460,-180 400,-390 C420,-250 330,-110 150,-90 Z", shade, outline=False)
+    p.path("M400,-390 C380,-470 300,-500 250,-470 C280,-440 300,-410 305,-380 C340,-370 375,-372 400,-390 Z",
            white, width=5)
-    p.path("M-170,0 C-200,-150 -150,-330 0,-340 C150,-330 200,-150 170,0 Z", body, width=6)
-    p.path("M-90,0 C-110,-120 -70,-260 0,-270 C70,-260 110,-120 90,0 Z", white, width=5)
-    for x in (-110, 110):
-        p.ellipse(x, -10, 55, 28, shade, width=5)
-    p.open(0, -420)
-    for side in (-1, 1):
-        p.path("M%s,-90 L%s,-260 L%s,-80 Z" % (n(side * 60), n(side * 170), n(side * 200)), body, width=6)
-        p.path("M%s,-100 L%s,-210 L%s,-95 Z" % (n(side * 95), n(side * 160), n(side * 175)), "#3B2A14",
-               outline=False)
-    p.path("M-230,-40 C-220,-170 -90,-170 0,-170 C90,-170 220,-170 230,-40 C180,60 80,120 0,150 "
-           "C-80,120 -180,60 -230,-40 Z", body, width=6)
-    p.path("M-220,-30 C-160,10 -70,20 0,150 C-80,120 -180,60 -220,-30 Z", white, width=5)
-    p.path("M220,-30 C160,10 70,20 0,150 C80,120 180,60 220,-30 Z", white, width=5)
-    p.ellipse(0, 138, 30, 22, "#2B2120", width=4)
+    # the body: a sitting pear, shaded on its right, a white bib down the front
+    p.path("M-180,0 C-215,-170 -150,-340 0,-350 C150,-340 215,-170 180,0 Z", body, width=6)
+    p.path("M60,-340 C170,-300 215,-170 180,0 L110,0 C150,-120 140,-250 60,-340 Z", shade, outline=False)
+    p.path("M-95,-20 C-120,-140 -80,-290 0,-300 C80,-290 120,-140 95,-20 Q0,10 -95,-20 Z", white, width=5)
+    p.path("M30,-290 C90,-250 110,-140 95,-20 Q70,-10 50,-8 C80,-110 70,-220 30,-290 Z", "#EDE4D0", outline=False)
+    # front legs in dark socks, paws on the ground
+    for x in (-70, 70):
+        p.path("M%s,-190 L%s,-190 L%s,-10 L%s,-10 Z" % (n(x - 30), n(x + 30), n(x + 32), n(x - 32)), body, width=5)
+        p.path("M%s,-90 L%s,-90 L%s,-10 L%s,-10 Z" % (n(x - 31), n(x + 31), n(x + 32), n(x - 32)), dark, width=5)
+        p.ellipse(x, -8, 46, 22, dark, width=5)
+    p.open(0, -440)
+    # ears: dark backs, pale insides, black tips
+    _pair(p, "M-70,-120 L-190,-300 L-215,-70 Z", body, width=6)
+    _pair(p, "M-95,-120 L-180,-250 L-195,-95 Z", "#FFE2C4", outline=False)
+    _pair(p, "M-170,-270 L-190,-300 L-200,-215 Q-185,-240 -170,-270 Z", dark, outline=False)
+    # the head: broad cheeks with tufts, shaded on the right
+    head = ("M-230,-30 C-225,-170 -110,-200 0,-200 C110,-200 225,-170 230,-30 L290,30 L230,60 "
+            "C170,110 90,150 0,160 C-90,150 -170,110 -230,60 L-290,30 Z")
+    p.path(head, body, width=6)
+    p.path("M120,-190 C200,-160 228,-100 230,-30 L290,30 L230,60 C200,85 170,100 140,110 C200,40 190,-100 120,-190 Z",
+           shade, outline=False)
+    p.path("M-40,-200 C-20,-150 -10,-120 0,-90 C10,-120 20,-150 40,-200 Z", light, outline=False)
+    # white cheeks and the muzzle that comes forward to a point, the nose at its tip
+    _pair(p, "M-285,30 C-200,10 -110,30 -55,70 C-70,120 -110,140 -150,120 C-200,100 -240,70 -285,30 Z", white,
+          width=5)
+    p.path("M-70,-10 C-40,-40 40,-40 70,-10 C90,40 60,110 0,130 C-60,110 -90,40 -70,-10 Z", white, width=5)
+    p.path("M30,-30 C70,0 80,60 40,110 Q20,125 0,130 C40,90 50,20 30,-30 Z", "#EDE4D0", outline=False)
+    p.ellipse(0, 58, 32, 22, "#1E1A16", width=4)
+    p.ellipse(-9, 51, 10, 6, "#6A625C", outline=False)
+    p.line("M0,80 V98 M-34,102 Q0,124 34,102", OUTLINE, 6)
     _lid[0] = shade
     for side in (-1, 1):
-        eye(p, side * 80, -50, 34, (-0.35 * side, 0.15), lid="sly")
-        p.line("M%s,-112 L%s,-86" % (n(side * 130), n(side * 40)), OUTLINE, 14)
-    p.line("M-40,100 Q0,122 60,86", OUTLINE, 6)
+        eye(p, side * 95, -70, 34, (-0.35 * side, 0.15), lid="sly")
+        p.line("M%s,-132 L%s,-104" % (n(side * 150), n(side * 50)), OUTLINE, 14)
     p.close()
 
 
 def wolf(p):
-    fur, shade, light = "#8D93A0", "#6D7380", "#D3D6DD"
-    p.path("M-210,0 C-250,-160 -200,-330 0,-350 C200,-330 250,-160 210,0 Z", fur, width=6)
-    p.path("M-110,0 C-120,-120 -80,-250 0,-260 C80,-250 120,-120 110,0 Z", light, width=5)
-    for x in (-120, 120):
-        p.ellipse(x, -12, 62, 30, shade, width=5)
-    p.open(0, -430)
-    for side in (-1, 1):
-        p.path("M%s,-110 L%s,-290 L%s,-80 Z" % (n(side * 70), n(side * 180), n(side * 230)), fur, width=6)
-        p.path("M%s,-115 L%s,-240 L%s,-95 Z" % (n(side * 105), n(side * 172), n(side * 200)), "#4E4450",
+    """Greyfang, sitting: thick grey coat with a pale ruff, long muzzle, yellow eyes and a fang."""
+    fur, shade, light, dark = "#8D93A0", "#6B7180", "#D6D9E0", "#3E3A44"
+    # tail curling round the front
+    p.path("M140,-10 C320,0 380,-120 330,-230 C300,-170 250,-120 150,-110 Z", fur, width=6)
+    p.path("M330,-230 C300,-170 250,-120 150,-110 L150,-60 C260,-70 320,-120 330,-230 Z", shade, outline=False)
+    # the body and its ruff
+    p.path("M-210,0 C-250,-170 -200,-340 0,-360 C200,-340 250,-170 210,0 Z", fur, width=6)
+    p.path("M70,-350 C190,-310 250,-170 210,0 L140,0 C180,-120 160,-260 70,-350 Z", shade, outline=False)
+    ruff = "M-150,-300 L-120,-220 L-150,-190 L-100,-140 L-120,-90 L-50,-70 L0,-20 L50,-70 L120,-90 L100,-140 " \
+           "L150,-190 L120,-220 L150,-300 Z"
+    p.path(ruff, light, width=5)
+    for x in (-85, 85):
+        p.path("M%s,-200 L%s,-200 L%s,-12 L%s,-12 Z" % (n(x - 34), n(x + 34), n(x + 36), n(x - 36)), fur, width=5)
+        p.path("M%s,-200 L%s,-200 L%s,-12 L%s,-12 Z" % (n(x + 8), n(x + 34), n(x + 36), n(x + 12)), shade,
                outline=False)
-    spikes = []
-    for i in range(13):
-        a = math.radians(200 + i * 11.7)
-        r = 270 if i % 2 == 0 else 230
-        spikes.append((math.cos(a) * r, math.sin(a) * r * 0.8 + 30))
-    p.path("M-260,40 " + " ".join("L%s,%s" % (n(x), n(y)) for x, y in spikes) + " L260,40 "
-           "C230,140 120,190 0,200 C-120,190 -230,140 -260,40 Z", fur, width=6)
-    p.path("M-120,60 C-110,0 -50,-10 0,-10 C50,-10 110,0 120,60 C100,170 40,200 0,205 "
-           "C-40,200 -100,170 -120,60 Z", light, width=5)
-    p.ellipse(0, 45, 42, 30, "#2B2120", width=4)
-    p.path("M-80,130 Q0,175 80,130 Q0,150 -80,130 Z", "#2B2120", width=5)
-    for x in (-50, 38):
-        p.polygon([(x, 140), (x + 12, 172), (x + 24, 142)], "#FFFFFF", width=3)
+        p.ellipse(x, -10, 50, 24, light, width=5)
+        for toe in (-18, 0, 18):
+            p.line("M%s,-16 v10" % n(x + toe), OUTLINE, 4)
+    p.open(0, -450)
+    _pair(p, "M-80,-120 L-190,-310 L-240,-80 Z", fur, width=6)
+    _pair(p, "M-110,-125 L-182,-255 L-210,-100 Z", "#5A4E5E", outline=False)
+    # the head: wide with shaggy cheeks
+    head = ("M-250,20 L-290,-10 L-250,-60 C-250,-170 -130,-220 0,-220 C130,-220 250,-170 250,-60 L290,-10 "
+            "L250,20 L270,70 L210,90 C160,150 90,170 0,175 C-90,170 -160,150 -210,90 L-270,70 Z")
+    p.path(head, fur, width=6)
+    p.path("M130,-210 C220,-170 250,-110 250,-60 L290,-10 L250,20 L270,70 L210,90 C190,115 170,130 150,140 "
+           "C220,40 220,-100 130,-210 Z", shade, outline=False)
+    p.path("M-60,-220 L0,-120 L60,-220 Z", dark, outline=False, extra='fill-opacity="0.35"')
+    # the long pale muzzle, the nose at its end, a fang over the lip
+    p.path("M-95,-20 C-70,-60 70,-60 95,-20 C120,60 80,160 0,175 C-80,160 -120,60 -95,-20 Z", light, width=5)
+    p.path("M40,-50 C100,-20 110,70 70,140 Q40,165 0,175 C60,120 70,20 40,-50 Z", "#B9BDC8", outline=False)
+    p.path("M-44,50 C-40,25 40,25 44,50 C40,78 -40,78 -44,50 Z", "#1E1A16", width=4)
+    p.ellipse(-14, 42, 12, 6, "#6A6A78", outline=False)
+    p.line("M0,76 V104 M-52,110 Q0,140 52,110", OUTLINE, 6)
+    p.polygon([(24, 112), (36, 146), (48, 110)], "#FFFFFF", width=3)
     for side in (-1, 1):
-        p.ellipse(side * 95, -60, 42, 32, YELLOW, width=5)
-        p.ellipse(side * 95, -58, 10, 26, "#1E1A16", outline=False)
-        p.line("M%s,-118 L%s,-82" % (n(side * 160), n(side * 40)), OUTLINE, 18)
+        p.ellipse(side * 100, -80, 42, 32, YELLOW, width=5)
+        p.ellipse(side * 100, -78, 10, 26, "#1E1A16", outline=False)
+        p.circle(side * 100 - 12, -90, 6, "#FFFFFF", outline=False)
+        p.line("M%s,-136 L%s,-104" % (n(side * 165), n(side * 45)), OUTLINE, 18)
     p.close()
 
 
 def crow_king(p):
-    black, shade, cape = "#3A3A46", "#2A2A33", "#7B4A8C"
-    p.path("M-300,-20 C-280,-260 -160,-360 0,-360 C160,-360 280,-260 300,-20 Z", cape, width=6)
-    p.path("M-300,-20 C-290,-120 -250,-220 -200,-280 C-210,-150 -200,-80 -160,-20 Z", "#5E3570", outline=False)
-    for x in (-60, 60):
-        for toe in (-28, 0, 28):
-            p.line("M%s,-30 L%s,0" % (n(x), n(x + toe)), ORANGE_DARK, 10)
-    p.ellipse(0, -250, 210, 230, black, width=6)
-    p.ellipse(0, -200, 130, 150, "#555563", outline=False)
+    """King Caw: a glossy crow in a royal cape, folded wings with layered feathers, a two-part beak."""
+    black, shade, gloss, cape, cape_dark = "#34343F", "#23232B", "#5A5A6E", "#7B4A8C", "#5E3570"
+    # the cape behind, with its ermine hem
+    p.path("M-310,-10 C-290,-270 -170,-400 0,-410 C170,-400 290,-270 310,-10 Z", cape, width=6)
+    p.path("M150,-390 C260,-320 300,-200 310,-10 L230,-10 C240,-170 220,-290 150,-390 Z", cape_dark,
+           outline=False)
+    p.rect(-320, -46, 640, 46, WOOL, rx=20, width=5)
+    for x in range(-280, 300, 80):
+        p.ellipse(x, -24, 8, 12, "#1E1A16", outline=False)
+    # tail feathers fanned below the body
+    for k, a in enumerate((-22, -8, 8, 22)):
+        p.open(0, -150, rot=a)
+        p.path("M-36,0 L36,0 L30,150 Q0,180 -30,150 Z", shade if k % 2 else black, width=5)
+        p.close()
+    # legs and toes
+    for x in (-55, 55):
+        p.line("M%s,-120 L%s,-40" % (n(x), n(x)), ORANGE_DARK, 14)
+        for toe in (-34, 0, 34):
+            p.line("M%s,-40 L%s,-4" % (n(x), n(x + toe)), ORANGE_DARK, 11)
+    # one body from the crown to the tail: head and breast in a single outline
+    body = ("M0,-760 C130,-760 200,-670 200,-560 C200,-500 185,-470 210,-420 C280,-330 270,-180 170,-120 "
+            "C110,-90 -110,-90 -170,-120 C-270,-180 -280,-330 -210,-420 C-185,-470 -200,-500 -200,-560 "
+            "C-200,-670 -130,-760 0,-760 Z")
+    p.path(body, black, width=6)
+    p.path("M90,-740 C170,-700 200,-620 200,-560 C200,-500 185,-470 210,-420 C270,-330 265,-190 170,-120 "
+           "C190,-200 190,-330 130,-420 C170,-520 160,-650 90,-740 Z", shade, outline=False)
+    p.path("M-100,-420 C-60,-440 60,-440 100,-420 C140,-320 110,-190 0,-150 C-110,-190 -140,-320 -100,-420 Z",
+           gloss, outline=False)
+    for row in range(3):
+        y = -380 + row * 70
+        for k in range(-2, 3):
+            p.path("M%s,%s q30,34 60,0" % (n(k * 56 - 30), n(y)), "none", outline=shade, width=4)
+    # folded wings, each feather its own layer
     for side in (-1, 1):
-        p.path("M%s,-360 C%s,-300 %s,-140 %s,-90 C%s,-150 %s,-260 %s,-330 Z" % (
-            n(side * 180), n(side * 290), n(side * 300), n(side * 250), n(side * 200), n(side * 170),
-            n(side * 160)), shade, width=6)
-    p.open(0, -520)
-    p.circle(0, 0, 170, black, width=6)
-    p.path("M-30,-160 Q-10,-230 20,-200 Q10,-170 0,-160 Z", black, width=5)
+        for k in range(4):
+            x0 = side * (170 + k * 12)
+            p.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+                n(x0), n(-450 + k * 40), n(x0 + side * 90), n(-390 + k * 40), n(x0 + side * 80), n(-220 + k * 30),
+                n(x0 + side * 10), n(-140 + k * 10), n(x0 - side * 30), n(-230 + k * 30), n(x0 - side * 40),
+                n(-380 + k * 40), n(x0), n(-450 + k * 40)), shade if k % 2 == 0 else black, width=5)
+    # the face: eyes, angry brows, a beak of two parts
     for side in (-1, 1):
-        eye(p, side * 62, -10, 38, (-0.2 * side, 0.25))
-        p.line("M%s,-72 L%s,-40" % (n(side * 115), n(side * 20)), OUTLINE, 16)
-    p.path("M-55,40 L0,150 L55,40 Q0,20 -55,40 Z", ORANGE, width=6)
-    p.line("M-40,62 L0,70 L40,62", ORANGE_DARK, 5)
-    crown = [(-120, -120), (-130, -260), (-70, -190), (0, -290), (70, -190), (130, -260), (120, -120)]
+        eye(p, side * 70, -590, 40, (-0.2 * side, 0.25))
+        p.line("M%s,-656 L%s,-622" % (n(side * 125), n(side * 24)), OUTLINE, 16)
+    p.path("M-62,-540 Q0,-560 62,-540 L0,-430 Z", ORANGE, width=6)
+    p.path("M-62,-540 Q0,-560 62,-540 L0,-500 Z", "#FFB347", outline=False)
+    p.line("M-50,-518 L0,-506 L50,-518", ORANGE_DARK, 5)
+    # the crown
+    p.open(0, -760)
+    crown = [(-120, 40), (-130, -100), (-70, -30), (0, -130), (70, -30), (130, -100), (120, 40)]
     p.polygon(crown, YELLOW, width=6)
-    p.rect(-122, -150, 244, 34, "#F4B400", rx=6, width=5)
+    p.path("M40,-50 L70,-30 L130,-100 L120,40 L60,40 Z", "#F4B400", outline=False)
+    p.rect(-122, 10, 244, 34, "#F4B400", rx=6, width=5)
     for x, c in ((-70, "#5DA130"), (0, "#7EC8E3"), (70, "#F7931E")):
-        p.circle(x, -133, 12, c, width=3)
-    for x, y in ((-130, -260), (0, -290), (130, -260)):
+        p.circle(x, 27, 12, c, width=3)
+    for x, y in ((-130, -100), (0, -130), (130, -100)):
         p.circle(x, y, 14, YELLOW, width=4)
     p.close()
 

@@ -14,6 +14,7 @@ import os
 from kit import (FACE, GLOW, GREEN, GREEN_DARK, GREEN_LIGHT, MOSS, ORANGE, ORANGE_DARK, OUTLINE, ROOT,
                  SKY, SKY_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, WOOL, WOOL_SHADE, YELLOW, Pen,
                  bumps_path, glyph_outlines, n, smooth, text_width)
+import bosssettings as BS
 import figures as F
 import scenery as S
 import story
@@ -164,16 +165,13 @@ def make_loading_box():
 
 
 # --- boss introduction --------------------------------------------------------------
-def boss_back(p):
-    S.sky(p, 0, 0, 2048, 1536, ("#39435F", "#9AA8C4"))
-    S.hills(p, 0, 0, 2048, 1536, S.STORMY, far=0.66, mid=0.76, near=0.88)
-
-
 def boss_frame(p, index):
     name, fn, scale = BOSSES[index]
     p.raw('<use id="back_mc" href="#bossBack"/>')
+    p.open()
+    BS.SETTINGS[index](p)
+    p.close()
     p.raw('<use href="#bossHeader"/>')
-    p.raw('<use href="#bossSpot"/>')
     p.open(1024, 1130, scale)
     fn(p)
     p.close()
@@ -185,16 +183,13 @@ def make_bosses():
     p = Pen()
     body = p.body
     p.body = []
+    # the game stretches back_mc over the stage by its bounds: one plain rectangle with no
+    # outline, so the stretch covers the stage to its very edges
     p.open(ident="bossBack")
-    boss_back(p)
+    p.rect(0, 0, 2048, 1536, "#2B2540", outline=False)
     p.close()
     p.open(ident="bossHeader")
     UI.ribbon(p, 1024, 40, "Boss level!", 88)
-    p.close()
-    p.open(ident="bossSpot")
-    p.ellipse(1024, 700, 620, 520, p.radial([(0, "#FFE9A8", 0.75), (0.6, "#FFD23F", 0.25), (1, "#FFD23F", 0)]),
-              outline=False)
-    p.ellipse(1024, 1130, 420, 60, OUTLINE, outline=False, extra='fill-opacity="0.3"')
     p.close()
     UI.button(p, "bossContinue", 0, 0, 460, 150, "continue", "green", "next", flush="right")
     p.defs += p.body

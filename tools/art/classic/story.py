@@ -161,7 +161,7 @@ def panel7(p):
     at(p, 1230, 170, 1, F.sun, 70, face=False)
     p.circle(1230, 170, 110, "#9AA3AD", outline=False, extra='fill-opacity="0.55"')
     at(p, 760, 545, 0.95, F.barn, 380, roof="#868A78", walls="#8A7F70", door="#6F675C",
-       moss=("#9AA08E", "#8E937F"), window="#D6D3CB")
+       moss=("#9AA08E", "#8E937F"), window="#D6D3CB", trim="#D6D3CB")
     at(p, 1060, 560, 0.85, F.tree, 360, leaves=("#7F8A72", "#98A28A"))
     for i, (x, y, rot) in enumerate([(200, 200, 20), (480, 120, -30), (1000, 90, 45), (1400, 380, -10),
                                      (130, 460, 70), (650, 260, 15)]):
