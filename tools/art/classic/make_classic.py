@@ -281,7 +281,7 @@ def win_scene(p, win):
     if win:
         UI.ribbon(p, WR_W / 2, 0, "Well done!", 92)
     else:
-        UI.ribbon(p, WR_W / 2, 0, "Time's up!", 92, "#8A8E9C", "#6D7180", "#B4B8C4")
+        UI.ribbon(p, WR_W / 2, 0, "Time's up!", 92, "#646878", "#4E5262", "#727687", WOOL)
     tag = "The picture is whole again!" if win else "So close! Try once more?"
     p.caption(WR_W / 2, 950, tag, 64)
 

@@ -133,7 +133,7 @@ def sign(p, cx, y, text, size, min_w=0):
     return h
 
 
-def ribbon(p, cx, y, text, size, colour=ORANGE, shade=ORANGE_DARK, light="#FFC266"):
+def ribbon(p, cx, y, text, size, colour=ORANGE, shade=ORANGE_DARK, light="#FFC266", ink=INK):
     """A banner with folded tails, centred on cx, top at y."""
     tw = text_width(text, size)
     w = tw + size * 1.8
@@ -146,5 +146,5 @@ def ribbon(p, cx, y, text, size, colour=ORANGE, shade=ORANGE_DARK, light="#FFC26
         p.polygon(tail, shade, width=6)
     p.rect(x, y, w, h, colour, rx=18, width=6)
     p.rect(x + 10, y + 8, w - 20, h * 0.35, light, rx=12, outline=False, extra='fill-opacity="0.6"')
-    p.caption(cx, y + h * 0.5 + size * 0.36, text, size, INK)
+    p.caption(cx, y + h * 0.5 + size * 0.36, text, size, ink)
     return w, h
