@@ -309,7 +309,7 @@ def workshop(scene):
     scene.add(6.6, lambda svg, g: sheep_mod.sheep(svg, 1620, 1310, 0.9, g, "sleep", True))
     scene.add(6.6, lambda svg, g: props.paint_tin(svg, 1250, 1310, 1.0, "#F7931E"))
     _fill_with(scene, [
-        (1000, [lambda svg, g, x, y: props.frame_picture(svg, x - 60, y - 45, 120, 90, g, g.choice(("sheep", "sun", "flower"))),
+        (1070, [lambda svg, g, x, y: props.frame_picture(svg, x - 60, y - 45, 120, 90, g, g.choice(("sheep", "sun", "flower"))),
               lambda svg, g, x, y: _wall_shelf(svg, g, x, y),
               lambda svg, g, x, y: _horseshoe(svg, g, x, y),
               lambda svg, g, x, y: props.hammer(svg, x, y - 60, 0.5, rotate=g.uniform(-60, 60)),
@@ -532,6 +532,8 @@ def picnic(scene):
     _fill_with(scene, [
         (420, [lambda svg, g, x, y: props.butterfly_big(svg, x, y, 0.6, g.choice(ACCENTS), g),
               lambda svg, g, x, y: sky_mod.birds(svg, x, y, 3, g, 0.9)]),
+        (660, [lambda svg, g, x, y: props.butterfly_big(svg, x, y, 0.6, g.choice(ACCENTS), g),
+              lambda svg, g, x, y: flora.flower(svg, x, y, 1.0, g.choice(ACCENTS))]),
         (HEIGHT + 1, [lambda svg, g, x, y: props.strawberry(svg, x, y, 1.0),
               lambda svg, g, x, y: props.sandwich(svg, x, y, 0.7),
               lambda svg, g, x, y: props.butterfly_big(svg, x, y, 0.6, g.choice(ACCENTS), g),
