@@ -13,11 +13,11 @@ FIELDS_SUMMER = ("#E8C547", "#C6E377", "#A3C77A", "#D9B44A", "#8CC63F")
 FIELDS_AUTUMN = ("#A67B4B", "#C49A3C", "#8E6A3A", "#D9A93A", "#B5A642")
 
 RECIPES = [
-    # 1 spring morning on the home meadow
+    # 1 spring morning on the home meadow, a ewe grazing up close
     dict(sky_fill=("cloud", "birds", "butterfly"), time="morning", season="spring", horizon=560, ridges=(560, 800, 1040), amps=(50, 60, 40), clouds=5,
          sun_x=0.8, things=[T("tree", 1, 2), T("blossom", 0, 2), T("fence", 1, span=(0.0, 0.55), frac=0.55),
                  T("tree", 2, x=0.97, s=1.5, frac=0.85)],
-         sheep=[dict(layer=2, x=0.3, pose="graze", s=1.2), dict(layer=2, x=0.72, pose="look", s=1.1),
+         sheep=[dict(layer=2, x=0.36, pose="graze", s=2.4, frac=0.75), dict(layer=2, x=0.72, pose="look", s=1.1),
                 dict(layer=1, x=0.82, pose="jump")], flock=0, birds=2),
     # 2 the farmhouse and the red barn at noon
     dict(cloud_style="mixed", time="noon", season="summer", horizon=540, ridges=(540, 760, 1060), clouds=6, sun_x=0.15,
@@ -37,7 +37,7 @@ RECIPES = [
     # 5 fishing on the lake at dawn
     dict(sky_fill=("cloud", "birds"), cloud_style="long", time="dawn", season="summer", horizon=520, ridges=(520, 700, 1010), clouds=5, sun_x=0.35,
          lake=(0.5, 1, 380, 120), things=[T("pine", 0, 6), T("boat", 1, 1, rowing=True), T("bush", 2, 2)],
-         sheep=[dict(layer=2, x=0.3, pose="stand", prop="rod", hat=("straw", "#5B7FD6"))], flock=2, birds=2),
+         sheep=[dict(layer=2, x=0.2, pose="stand", prop="rod", hat=("straw", "#5B7FD6"), s=2.3, frac=0.7)], flock=2, birds=2),
     # 6 the village street with its church
     dict(cloud_style="mixed", time="noon", season="summer", horizon=500, ridges=(500, 720, 1000), clouds=6, sun_x=0.85,
          things=[T("church", 1, x=0.5), T("house", 1, 3), T("house", 2, 1, x=0.15), T("tree", 0, 5),
@@ -55,12 +55,12 @@ RECIPES = [
          sheep=[dict(layer=2, pose="walk", prop="basket", s=1.1), dict(layer=1, pose="jump")], flock=2),
     # 9 building a snowman
     dict(sky_fill=("cloud", "birds"), time="morning", season="winter", horizon=520, ridges=(520, 760, 1040), clouds=5, sun_x=0.8,
-         mountains=260, things=[T("snowman", 2, x=0.55, frac=0.3), T("pine", 1, 4), T("house", 0, 2)],
+         mountains=260, things=[T("snowman", 2, x=0.6, frac=0.6, s=2.4), T("pine", 1, 4), T("house", 0, 2)],
          sheep=[dict(layer=2, x=0.3, pose="jump"), dict(layer=2, x=0.82, pose="look")], flock=1,
          weather="snow"),
     # 10 the lighthouse and the beach
     dict(sky_fill=("cloud", "birds", "balloon"), time="noon", season="summer", setting="coast", horizon=560, ridges=(640, 980), clouds=6, sun_x=0.75,
-         land_side="left", boats=2, things=[T("lighthouse", 0, x=0.2, s=1.7), T("house", 0, 1, x=0.36),
+         land_side="left", boats=2, things=[T("lighthouse", 1, x=0.17, s=1.9, frac=0.45), T("house", 0, 1, x=0.36),
                                             T("rock", 1, 3)],
          sheep=[dict(layer=1, x=0.25, pose="stand", prop="umbrella")], flock=2, birds=3),
     # 11 a starry night at the barn
@@ -84,7 +84,7 @@ RECIPES = [
          sheep=[dict(layer=2, pose="stand", prop="umbrella"), dict(layer=2, pose="jump")], flock=1),
     # 15 haymaking
     dict(sky_fill=("cloud", "birds", "butterfly"), time="afternoon", season="summer", horizon=520, ridges=(520, 730, 1000), clouds=6, sun_x=0.6,
-         fields=(1, 30, 190, FIELDS_SUMMER), things=[T("bale", 2, 3), T("haystack", 1, 2), T("tractor", 2, 1),
+         fields=(1, 30, 190, FIELDS_SUMMER), things=[T("bale", 2, 3), T("haystack", 1, 2), T("tractor", 2, 1, x=0.62, frac=0.7, s=2.2),
                                                      T("tree", 0, 4)],
          sheep=[dict(layer=2, pose="walk", hat=("straw", "#F7931E"))], flock=2, birds=2),
     # 16 shearing day in the barn
