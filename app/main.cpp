@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Desktop.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/Faults.h"
@@ -18,16 +19,15 @@ int runGame(const app::Options& options) {
   game::GameHost::Options host;
   host.headless = false;
   host.fixedStep = options.fixedStep;
-  // A pretended device gets a window of its size; else the window is the full screen.
-  if (options.device) {
-    host.deviceWidth = options.device->first;
-    host.deviceHeight = options.device->second;
-  } else {
-    host.fullscreen = true;
-  }
+  // A pretended device gets a window of its size; the desktop a window unless asked for the whole screen.
+  const core::Window::Options window = app::desktop::windowFor(options, core::Window::desktopSize());
+  host.deviceWidth = window.width;
+  host.deviceHeight = window.height;
+  host.fullscreen = window.fullscreenDesktop;
   host.dataDir = options.dataDir;
   host.arch = options.arch;
   game::GameHost platform(host);
+  app::desktop::showIcon(platform.window());
 
   std::unique_ptr<autoplay::AutoPlayer> player;
   if (options.autoplay)
@@ -71,6 +71,16 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(app::usage(), stdout);
     return 0;
+  }
+  if (const auto problem = app::desktop::assetsProblem()) {
+    std::fprintf(stderr, "mossbank: %s\n", problem->c_str());
+    return 1;
+  }
+  if (options.png) {
+    if (const auto problem = app::pngPathProblem(*options.png)) {
+      std::fprintf(stderr, "mossbank: --png: %s\n", problem->c_str());
+      return 2;
+    }
   }
 
   try {

@@ -53,9 +53,22 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Window::setIcon(int width, int height, const uint32_t* argb) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;  // a window without its icon still plays
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 Point Window::desktopSize() {
+  // Asked before any window exists, SDL's video is started for the question only.
+  const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
+  const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+  if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!known) return {0, 0};
   return {static_cast<double>(mode.w), static_cast<double>(mode.h)};
 }
 

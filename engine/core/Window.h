@@ -36,10 +36,13 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // The desktop's full-screen size in pixels (SDL must be initialised).
+  // The desktop's full-screen size in pixels; (0, 0) when it cannot be told.
   static Point desktopSize();
 
   SDL_Window* sdlWindow() const { return window_; }
+  // The picture the desktop shows for the window: width x height pixels of
+  // straight (not premultiplied) ARGB, row after row.
+  void setIcon(int width, int height, const uint32_t* argb);
   Point sizeInPixels() const;
 
   Signal<const PointerEvent&> pointer;
