@@ -5,10 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Clock.h"
+#include "display/BitmapFont.h"
 #include "display/Engine.h"
 #include "display/Image.h"
 #include "game/assets/AssetsManager.h"
 #include "game/host/GameHost.h"
+#include "media/FileBytes.h"
 #include "media/ImageFile.h"
 
 // A device of the given size with the game's GPU tree at the logical stage
@@ -38,6 +41,24 @@ class PlayViewRig {
   ~PlayViewRig() { game::AssetsManager::getInstance().deleteGamePlayAtlases(); }
 
   void frames(int n) { host.frames(n, kFrameMs); }
+  // The virtual clock the host's loop runs on.
+  core::VirtualClock& clock() { return static_cast<core::VirtualClock&>(host.loop().clock()); }
+
+  // Registers a packaged bitmap font under the face its descriptor names, as the start-up does.
+  void registerFont(const std::string& picture, const std::string& descriptor) {
+    const std::filesystem::path assets = MOSSBANK_SOURCE_ASSETS;
+    const auto page = media::loadImageFile(assets / picture);
+    std::string error;
+    const auto xml = media::readFileBytes(assets / descriptor, error);
+    if (!page || !xml) throw std::runtime_error("font " + picture + ": " + page.error + error);
+    gpu::registerBitmapFont(gpu::BitmapFont::fromXml(
+        gpu::Texture::fromBitmap(engine.renderer(), page.bitmap),
+        std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size())));
+  }
+  void registerFonts() {
+    registerFont("fonts/allgemeineBitmap.png", "fonts/AllgemeineXml.xml");
+    registerFont("fonts/myriadpro.png", "fonts/myriadpro.xml");
+  }
   gpu::Stage& stage() { return engine.stage(); }
   double fit() const { return game::AssetsManager::fitInRatio; }
 

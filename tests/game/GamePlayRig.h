@@ -1,0 +1,195 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PlayViewRig.h"
+#include "core/Application.h"
+#include "core/Keys.h"
+#include "display/BitmapFont.h"
+#include "game/LevelTable.h"
+#include "game/keyboard/Key.h"
+#include "game/utils/ImagePrepairUtil.h"
+#include "game/utils/SoundLoopInstance.h"
+#include "game/utils/UtilFunctions.h"
+#include "game/views/GamePlayView.h"
+#include "media/FileBytes.h"
+#include "media/SoundLibrary.h"
+#include "media/VirtualSoundBackend.h"
+#include "vector/Stage.h"
+
+// The silent sound device on the loop's clock, telling which packaged
+// sounds are playing and how often each was started.
+class RecordingSounds : public media::SoundBackend {
+ public:
+  RecordingSounds() {
+    for (const char* music : {"song1", "song2", "song3", "song4", "song5", "song6", "song7", "intense", "clockfxa"})
+      inner_.defineClip(music, 60000);
+    for (const char* effect : {"soundfx1", "popSound", "soundcompletefx", "soundfxlaserexplosion"})
+      inner_.defineClip(effect, 300);
+    inner_.setNaturalEndListener([this](media::PlaybackId p) {
+      live_.erase(p);
+      reportNaturalEnd(p);
+    });
+  }
+
+  std::optional<media::ClipId> loadClip(const std::filesystem::path& file, std::string& error) override {
+    const auto clip = inner_.loadClip(file, error);
+    if (clip) stems_[*clip] = file.stem().string();
+    return clip;
+  }
+  void freeClip(media::ClipId clip) override { inner_.freeClip(clip); }
+  std::optional<media::PlaybackId> play(media::ClipId clip, double volume) override {
+    const auto playback = inner_.play(clip, volume);
+    if (playback) {
+      live_[*playback] = stems_[clip];
+      ++starts_[stems_[clip]];
+    }
+    return playback;
+  }
+  void stop(media::PlaybackId playback) override {
+    live_.erase(playback);
+    inner_.stop(playback);
+  }
+  void setVolume(media::PlaybackId playback, double volume) override { inner_.setVolume(playback, volume); }
+
+  bool playing(const std::string& stem) const {
+    for (const auto& [id, name] : live_)
+      if (name == stem) return true;
+    return false;
+  }
+  int starts(const std::string& stem) const {
+    const auto found = starts_.find(stem);
+    return found == starts_.end() ? 0 : found->second;
+  }
+
+ private:
+  media::VirtualSoundBackend inner_{32};
+  std::map<media::ClipId, std::string> stems_;
+  std::map<media::PlaybackId, std::string> live_;
+  std::map<std::string, int> starts_;
+};
+
+// The gameplay screen on a headless device as the game has it: the
+// packaged play-view art cached, the fonts registered, the packaged sounds
+// on a silent device, the key state set up and a level made current. The
+// test drives the screen's lifecycle as the screen switch does and presses
+// its controls with a finger.
+class GamePlayRig : public ::testing::Test {
+ protected:
+  explicit GamePlayRig(int deviceWidth = 1024, int deviceHeight = 768) : rig(deviceWidth, deviceHeight) {
+    // The rig cached and registered the set; each visit registers it itself.
+    game::AssetsManager::getInstance().deleteGamePlayAtlases();
+  }
+
+  void SetUp() override {
+    core::Application::instance().reset();
+    keyStage();
+    holdShift(false);
+    registerFont("fonts/allgemeineBitmap.png", game::GamePlayView::AllgemeineXml);
+    registerFont("fonts/myriadpro.png", game::GamePlayView::myriadpro);
+    game::SoundLoopInstance::setLibrary(
+        std::make_shared<media::SoundLibrary>(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "sounds", sounds));
+    game::UtilFunctions::seed(7);
+  }
+
+  void TearDown() override {
+    if (view && view->loaded) leave();
+    if (view) view->removeFromParent(true);
+    view.reset();
+    game::ImagePrepairUtil::reset();
+    game::SoundLoopInstance::setLibrary(nullptr);
+    holdShift(false);
+    core::Application::instance().reset();
+  }
+
+  // The key state lives for the process, so every test shares one classic stage for it.
+  static vec::Stage& keyStage() {
+    static const auto stage = [] {
+      auto s = std::make_shared<vec::Stage>(64, 64);
+      game::Key::initialize(*s);
+      return s;
+    }();
+    return *stage;
+  }
+  static void holdShift(bool held) {
+    if (held) keyStage().keyDown.dispatch(core::keys::Shift);
+    else keyStage().keyUp.dispatch(core::keys::Shift);
+  }
+
+  void registerFont(const std::string& picture, const std::string& descriptor) {
+    const std::filesystem::path assets = MOSSBANK_SOURCE_ASSETS;
+    const auto page = media::loadImageFile(assets / picture);
+    std::string error;
+    const auto xml = media::readFileBytes(assets / descriptor, error);
+    ASSERT_TRUE(page && xml) << picture << " " << error;
+    gpu::registerBitmapFont(gpu::BitmapFont::fromXml(
+        gpu::Texture::fromBitmap(rig.engine.renderer(), page.bitmap),
+        std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size())));
+  }
+
+  // Makes the level current and loads the screen, as the switch does
+  // before the fade-in; with `solved` the pieces are cut lying home.
+  void visit(std::shared_ptr<game::LevelRecord> level, bool solved = false) {
+    game::ImagePrepairUtil::prepare(std::move(level));
+    view = std::make_shared<game::GamePlayView>();
+    view->onCompleted.add([this](const game::BasicViewPtr&, bool won) { outcomes.push_back(won); });
+    view->load();
+    holdShift(solved);
+    const bool built = framesUntil([this] { return view->loaded; });
+    holdShift(false);
+    ASSERT_TRUE(built) << "the screen never finished loading";
+    view->onPreActivate();
+    rig.stage().addChild(view);
+    view->onActivate();
+  }
+  void visitLevel(int level, bool solved = false) { visit(levels[std::size_t(level - 1)], solved); }
+
+  void leave() {
+    view->onPreDeactivate();
+    view->onDeactivate();
+    view->removeFromParent();
+    view->unload();
+  }
+
+  void frames(int n) { rig.frames(n); }
+  void seconds(double s) { rig.frames(static_cast<int>(s * 60 + 0.5)); }
+  template <class Done>
+  bool framesUntil(Done done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  // A finger on the middle of the object, as the window would feed it.
+  void press(const gpu::DisplayObject& object) {
+    const core::Rect r = object.bounds(nullptr);
+    tap({r.x + r.width / 2, r.y + r.height / 2});
+  }
+  void tap(core::Point at) {
+    rig.engine.feedTouch(0, gpu::TouchPhase::Began, at);
+    rig.engine.feedTouch(0, gpu::TouchPhase::Ended, at);
+  }
+
+  // What the device shows now.
+  media::Bitmap shot() {
+    rig.engine.renderer().renderFrame(rig.stage());
+    return rig.engine.renderer().readPixels();
+  }
+
+  PlayViewRig rig;
+  std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+  const std::vector<std::shared_ptr<game::LevelRecord>> levels = game::makeLevelTable();
+  std::shared_ptr<game::GamePlayView> view;
+  std::vector<bool> outcomes;
+};
