@@ -13,14 +13,12 @@
 #include "PlayViewRig.h"
 #include "core/Application.h"
 #include "core/Keys.h"
-#include "display/BitmapFont.h"
 #include "game/LevelTable.h"
 #include "game/keyboard/Key.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/GamePlayView.h"
-#include "media/FileBytes.h"
 #include "media/SoundLibrary.h"
 #include "media/VirtualSoundBackend.h"
 #include "vector/Stage.h"
@@ -93,8 +91,7 @@ class GamePlayRig : public ::testing::Test {
     core::Application::instance().reset();
     keyStage();
     holdShift(false);
-    registerFont("fonts/allgemeineBitmap.png", game::GamePlayView::AllgemeineXml);
-    registerFont("fonts/myriadpro.png", game::GamePlayView::myriadpro);
+    rig.registerFonts();
     game::SoundLoopInstance::setLibrary(
         std::make_shared<media::SoundLibrary>(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "sounds", sounds));
     game::UtilFunctions::seed(7);
@@ -122,17 +119,6 @@ class GamePlayRig : public ::testing::Test {
   static void holdShift(bool held) {
     if (held) keyStage().keyDown.dispatch(core::keys::Shift);
     else keyStage().keyUp.dispatch(core::keys::Shift);
-  }
-
-  void registerFont(const std::string& picture, const std::string& descriptor) {
-    const std::filesystem::path assets = MOSSBANK_SOURCE_ASSETS;
-    const auto page = media::loadImageFile(assets / picture);
-    std::string error;
-    const auto xml = media::readFileBytes(assets / descriptor, error);
-    ASSERT_TRUE(page && xml) << picture << " " << error;
-    gpu::registerBitmapFont(gpu::BitmapFont::fromXml(
-        gpu::Texture::fromBitmap(rig.engine.renderer(), page.bitmap),
-        std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size())));
   }
 
   // Makes the level current and loads the screen, as the switch does
