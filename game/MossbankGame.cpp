@@ -18,6 +18,7 @@
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
+#include "game/views/GamePlayView.h"
 #include "game/views/SelectGameView.h"
 #include "game/views/StoryView.h"
 #include "game/views/main_menu/MainMenuView.h"
@@ -105,8 +106,8 @@ void MossbankGame::runLoadingStep() {
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
       ImagePrepairUtil::prepare(levels[22]);
       if (!MainProject::gpuEngine) throw std::logic_error("the GPU tree has not been created");
-      registerFont(MainProject::gpuEngine->renderer(), "fonts/allgemeineBitmap.png", "fonts/AllgemeineXml.xml");
-      registerFont(MainProject::gpuEngine->renderer(), "fonts/myriadpro.png", "fonts/myriadpro.xml");
+      registerFont(MainProject::gpuEngine->renderer(), "fonts/allgemeineBitmap.png", GamePlayView::AllgemeineXml);
+      registerFont(MainProject::gpuEngine->renderer(), "fonts/myriadpro.png", GamePlayView::myriadpro);
       showProgress(0.11);
       break;
     case 1:
