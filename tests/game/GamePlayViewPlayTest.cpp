@@ -107,11 +107,11 @@ TEST_F(GamePlayViewPlayTest, TheSuperHintShowsThePictureFaintlyForItsPlayTime) {
   ASSERT_TRUE(view->superHintBitmap);
   EXPECT_EQ(view->childAt(0), view->superHintBitmap) << "below the engine";
   EXPECT_NEAR(view->superHintTimeUntilElapsed, elapsed + 7 * 1000.0 / 60 + 2000, 1);
-  seconds(0.7);
+  seconds(0.72);
   EXPECT_DOUBLE_EQ(view->superHintBitmap->alpha(), GamePlayView::SUPER_HINT_ALPHA);
 
   // Another 2 s popped 1 s later: 4 s of play from the first.
-  seconds(0.3);
+  seconds(0.28);
   view->onBubbleClicked(superHint(2));
   const double deadline = view->superHintTimeUntilElapsed;
   EXPECT_NEAR(deadline, elapsed + 4000 + 7 * 1000.0 / 60, 1);
@@ -200,15 +200,16 @@ TEST_F(GamePlayViewPlayTest, TheHintShowsThePictureForThreeSeconds) {
   press(*view->hintButton);
   ASSERT_TRUE(view->hintVisible);
   ASSERT_EQ(view->hintImage->numChildren(), 1);
-  seconds(0.4);
+  // Each check waits a frame past the moment, since the frames need not meet it exactly.
+  seconds(0.42);
   EXPECT_DOUBLE_EQ(view->gameEngine->alpha(), 0);
   seconds(0.4);
   EXPECT_DOUBLE_EQ(view->hintImage->alpha(), 1);
   seconds(2.2);  // 3 s: the end begins
   EXPECT_TRUE(view->hintClosing);
-  seconds(0.4);
+  seconds(0.43);
   EXPECT_DOUBLE_EQ(view->hintImage->alpha(), 0);
-  seconds(0.45);
+  seconds(0.42);
   EXPECT_DOUBLE_EQ(view->gameEngine->alpha(), 1);
   EXPECT_FALSE(view->hintVisible);
   EXPECT_EQ(view->hintImage->numChildren(), 0) << "the picture is released";
@@ -220,7 +221,7 @@ TEST_F(GamePlayViewPlayTest, AHintEndedEarlyGivesTheFieldBackSoonerAndIgnoresPre
   seconds(0.2);
   press(*view->hintButton);
   EXPECT_TRUE(view->hintClosing);
-  seconds(0.81);
+  seconds(0.82);
   EXPECT_DOUBLE_EQ(view->gameEngine->alpha(), 1) << "full alpha 0.8 s after the early end";
   EXPECT_FALSE(view->hintVisible);
 
@@ -319,11 +320,11 @@ TEST_F(GamePlayViewPlayTest, CompletionUnlocksShowsTheFlipBookSlidesTheHudAndOpe
   const double H = game::AssetsManager::stage().height;
   EXPECT_DOUBLE_EQ(view->panelBottom->y(), 1.5 * H);
 
-  seconds(0.6);
+  seconds(0.62);
   for (const gpu::DisplayObjectPtr& part : std::vector<gpu::DisplayObjectPtr>{
            view->menuButton, view->hintButton, view->pauseButton, view->timeTextfield, view->timeView})
     EXPECT_DOUBLE_EQ(part->y(), H + view->menuButton->height()) << part->name();
-  seconds(0.85);
+  seconds(0.83);
   EXPECT_DOUBLE_EQ(view->panelBottom->y(), 1.5 * H) << "the panel waits 1.5 s";
   seconds(0.6);
   const double open = H - view->panelImage->height() * 8 / 10;
