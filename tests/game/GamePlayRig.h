@@ -88,11 +88,10 @@ class GamePlayRig : public ::testing::Test {
   }
 
   void SetUp() override {
-    core::Application::instance().reset();
     keyStage();
     holdShift(false);
     rig.registerFonts();
-    game::SoundLoopInstance::setLibrary(
+    rig.host.statics().setSounds(
         std::make_shared<media::SoundLibrary>(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "sounds", sounds));
     game::UtilFunctions::seed(7);
   }
@@ -102,9 +101,7 @@ class GamePlayRig : public ::testing::Test {
     if (view) view->removeFromParent(true);
     view.reset();
     game::ImagePrepairUtil::reset();
-    game::SoundLoopInstance::setLibrary(nullptr);
     holdShift(false);
-    core::Application::instance().reset();
   }
 
   // The key state lives for the process, so every test shares one classic stage for it.

@@ -187,11 +187,11 @@ TEST_F(GamePlayViewPlayTest, GoingToTheBackgroundPausesAnUnsolvedLevelOnce) {
 TEST_F(GamePlayViewPlayTest, AClockBehindTheRunsStartNeverEscapesThePauseButton) {
   visitLevel(3);
   seconds(2);
-  rig.clock->advance(-5000);
+  rig.clock().advance(-5000);
   EXPECT_NO_THROW(press(*view->pauseButton));
   EXPECT_EQ(view->pauseView->parent(), view.get());
   EXPECT_NO_THROW(frames(3));
-  rig.clock->advance(5000);
+  rig.clock().advance(5000);
 }
 
 TEST_F(GamePlayViewPlayTest, TheHintShowsThePictureForThreeSeconds) {
