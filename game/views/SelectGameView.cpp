@@ -54,6 +54,7 @@ void SelectGameView::load() {
   addChild(background);
 
   backButton = std::make_shared<gpu::Button>(texture("btn_back"));
+  backButton->setName("btn_back");
   backButton->setX(background->x() + 80 * fit);
   backButton->setY(background->y() + background->height() - 55 * fit - backButton->height());
   backButton->triggered.add([this] { onBackClicked(); });
