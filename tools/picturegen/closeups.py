@@ -653,5 +653,58 @@ def beach(scene):
     ])
 
 
+# --- the vegetable garden ------------------------------------------------------------------
+def vegetable_garden(scene):
+    def backdrop(svg, g):
+        sky_mod.sky(svg, "morning", 330)
+        for x, y, w in ((300, 130, 300), (1150, 90, 260), (1600, 170, 200)):
+            sky_mod.cloud(svg, x, y, w, g)
+        sky_mod.sun(svg, 760, 130, 60, g)
+        svg.path("M-20,300 Q600,250 1100,300 Q1500,330 1780,280 L1780,1340 L-20,1340 Z", "#A3C77A")
+        buildings.house(svg, 1420, 360, 0.8, g, "#F4E3C1", "#C2452D")
+        for x in (200, 420, 1050, 1680):
+            flora.tree(svg, x, 320, 0.5, g, "apple", "summer", "#D8342C")
+        svg.path("M-20,380 Q900,350 1780,390 L1780,1340 L-20,1340 Z", "#8CC63F")
+        return None
+    scene.add(0, backdrop)
+
+    def beds(svg, g):
+        # four raised beds in perspective, each its own soil tone, with plank edges
+        for k, (y0, y1) in enumerate(((440, 560), (620, 780), (850, 1040), (1110, 1340))):
+            inset = 160 - k * 45
+            soil = ("#8E6A3A", "#7A5A30", "#93703F", "#6E4E2A")[k]
+            d = poly_path([(inset + 40, y0), (WIDTH - inset - 40, y0), (WIDTH - inset + 30, y1), (inset - 30, y1)])
+            svg.path(d, soil)
+            svg.line("M%s,%s H%s" % (f(inset - 30), f(y1), f(WIDTH - inset + 30)), color=props.WOOD, width=16 + k * 4)
+            for _ in range(30):
+                svg.path(ellipse_path(g.uniform(inset, WIDTH - inset), g.uniform(y0 + 10, y1 - 10), 6, 3),
+                         darker(soil, 0.2), outline=False)
+        return (0, 440, WIDTH, HEIGHT)
+    scene.add(1, beds)
+    for k, x in enumerate(range(260, 1560, 190)):
+        scene.add(2 + k / 100, lambda svg, g, x=x: props.cabbage(svg, x, 540, 0.55, g, g.choice(("#7DBB3A", "#9B59B6"))))
+    scene.add(2.5, lambda svg, g: props.carrot_row(svg, 220, 740, 1.0, g, 9))
+    scene.add(2.5, lambda svg, g: props.carrot_row(svg, 1000, 750, 1.0, g, 8))
+    for k, x in enumerate((180, 420, 1240, 1500)):
+        scene.add(3 + k / 100, lambda svg, g, x=x: flora.pumpkin(svg, x, 1000, 1.4 + 0.3 * (x % 2)))
+    for k, x in enumerate(range(620, 1160, 170)):
+        scene.add(3.1 + k / 100, lambda svg, g, x=x: flora.sunflower(svg, x, 1020, 1.2, g))
+    scene.add(4, lambda svg, g: buildings.scarecrow(svg, 900, 1060, 1.9))
+    scene.add(4.5, lambda svg, g: props.cabbage(svg, 250, 1300, 1.3, g))
+    scene.add(4.5, lambda svg, g: props.cabbage(svg, 1560, 1310, 1.2, g, "#9B59B6"))
+    scene.add(5, lambda svg, g: sheep_mod.sheep(svg, 560, 1320, 1.5, g, "walk", False, False, ("straw", "#E8505B"),
+                                                None, "basket"))
+    scene.add(5, lambda svg, g: props.watering_can(svg, 1150, 1320, 1.2))
+    scene.add(5, lambda svg, g: props.rabbit(svg, 1380, 1300, 1.1, flip=True))
+    _fill_with(scene, [
+        (420, [lambda svg, g, x, y: props.butterfly_big(svg, x, y, 0.6, g.choice(ACCENTS), g),
+               lambda svg, g, x, y: sky_mod.birds(svg, x, y, 3, g, 0.9)]),
+        (HEIGHT + 1, [lambda svg, g, x, y: props.cabbage(svg, x, y, 0.6, g),
+                      lambda svg, g, x, y: flora.pumpkin(svg, x, y, 0.9),
+                      lambda svg, g, x, y: props.butterfly_big(svg, x, y - 60, 0.5, g.choice(ACCENTS), g)]),
+    ])
+
+
 COMPOSERS = {"barn_interior": barn_interior, "kitchen": kitchen, "workshop": workshop, "portrait": portrait,
-             "barn_door": barn_door, "picnic": picnic, "pond_edge": pond_edge, "beach": beach}
+             "barn_door": barn_door, "picnic": picnic, "pond_edge": pond_edge, "beach": beach,
+             "vegetable_garden": vegetable_garden}

@@ -584,3 +584,59 @@ def flower_big(svg, x, y, s, colour, rng, centre="#FFD23F", petals=8):
     svg.shaded(ellipse_path(0, -h, 24, 24), centre, darker(centre, 0.2), ellipse_path(8, -h + 8, 20, 20))
     svg.end()
     return (x - 90 * s, y - (h + 62) * s, x + 90 * s, y)
+
+
+def cabbage(svg, x, y, s, rng, colour="#7DBB3A"):
+    svg.place(x, y, s)
+    for k in range(5):
+        a = -70 + k * 35 + rng.uniform(-6, 6)
+        svg.raw('<g transform="rotate(%s 0 -40)">' % f(a))
+        svg.path("M0,-40 Q-50,-70 -20,-120 Q0,-130 20,-120 Q50,-70 0,-40 Z", darker(colour, 0.1 * (k % 2)))
+        svg.raw("</g>")
+    svg.shaded(ellipse_path(0, -50, 48, 42), lighter(colour, 0.2), colour, ellipse_path(14, -36, 40, 30))
+    svg.line("M0,-80 Q6,-56 0,-30 M-20,-62 Q-6,-50 0,-40 M20,-62 Q6,-50 0,-40", color=darker(colour, 0.3), width=3)
+    svg.end()
+    return (x - 90 * s, y - 130 * s, x + 90 * s, y)
+
+
+def carrot_row(svg, x, y, s, rng, n=5):
+    """Carrot tops above the soil, one pulled half out to show the root."""
+    svg.place(x, y, s)
+    for k in range(n):
+        cx = k * 60
+        for a in (-25, 0, 25):
+            svg.line("M%s,0 Q%s,-40 %s,-90" % (f(cx), f(cx + a * 0.6), f(cx + a * 1.4)), color="#5DA130", width=7)
+        if k == n // 2:
+            svg.shaded("M%s,-6 L%s,-6 L%s,70 Z" % (f(cx - 20), f(cx + 20), f(cx)), "#F7931E", "#D8771A",
+                       "M%s,-6 L%s,-6 L%s,70 Z" % (f(cx + 4), f(cx + 20), f(cx)))
+        else:
+            svg.path(ellipse_path(cx, 0, 18, 8), "#F7931E")
+    svg.end()
+    return (x - 30 * s, y - 100 * s, x + (n * 60) * s, y + 70 * s)
+
+
+def watering_can(svg, x, y, s, colour="#2EB5A8"):
+    svg.place(x, y, s)
+    svg.line("M60,-90 L150,-150", color=colour, width=18)
+    svg.path("M140,-170 L176,-150 L160,-128 Z", darker(colour, 0.2))
+    svg.line("M-50,-150 Q0,-200 50,-150", color=colour, width=14)
+    svg.shaded("M-70,-130 L70,-130 L60,0 L-60,0 Z", colour, darker(colour, 0.2), "M20,-130 L70,-130 L60,0 L18,0 Z")
+    svg.end()
+    return (x - 75 * s, y - 200 * s, x + 180 * s, y)
+
+
+def rabbit(svg, x, y, s, colour="#C8B8A6", flip=False):
+    svg.place(x, y, s, flip=flip)
+    svg.path(ellipse_path(-70, -40, 22, 20), "#FFFDF5")
+    svg.shaded(ellipse_path(-10, -50, 70, 50), colour, darker(colour, 0.15), ellipse_path(0, -18, 70, 22))
+    svg.path(ellipse_path(30, -6, 30, 12), darker(colour, 0.1))
+    for dx, a in ((40, -20), (70, 10)):
+        svg.raw('<g transform="rotate(%s %s -120)">' % (f(a), f(dx)))
+        svg.path(ellipse_path(dx, -160, 14, 46), colour)
+        svg.path(ellipse_path(dx, -160, 6, 34), "#F4A7A0", outline=False)
+        svg.raw("</g>")
+    svg.shaded(ellipse_path(60, -100, 40, 36), colour, darker(colour, 0.15), ellipse_path(70, -84, 34, 18))
+    svg.path(ellipse_path(72, -106, 6, 7), "#1A1A1A", outline=False)
+    svg.path(ellipse_path(98, -94, 6, 5), "#E98A8A", outline=False)
+    svg.end()
+    return (x - 95 * s, y - 215 * s, x + 105 * s, y)

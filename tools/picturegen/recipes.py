@@ -139,11 +139,8 @@ RECIPES = [
     dict(sky_fill=("cloud", "butterfly", "birds"), cloud_style="long", time="noon", season="summer", horizon=470, ridges=(470, 650, 870, 1100), clouds=6, sun_x=0.5,
          things=[T("sunflowers", 2), T("beehive", 3, 3), T("tree", 0, 5), T("barn", 1, x=0.78)],
          sheep=[dict(layer=3, pose="look", hat=("straw", "#FFD23F"))], flock=4, birds=2),
-    # 29 the vegetable garden and the scarecrow
-    dict(sky_fill=("cloud", "butterfly"), time="morning", season="summer", horizon=480, ridges=(480, 660, 880, 1090), clouds=6,
-         sun_x=0.9, fields=(2, 20, 170, ("#8E6A3A", "#5DA130", "#A67B4B", "#6FAE35")),
-         things=[T("scarecrow", 3, 1), T("pumpkin", 3, 3), T("house", 1, 2), T("tree", 0, 5), T("well", 3, 1)],
-         sheep=[dict(layer=3, pose="walk", prop="basket")], flock=4),
+    # 29 the vegetable garden and the scarecrow, up close
+    dict(setting="vegetable_garden", time="morning", season="summer"),
     # 30 northern lights over the snowfields
     dict(time="night", season="winter", horizon=620, ridges=(620, 820, 1000, 1160), clouds=2, sky=("aurora",),
          sun_x=0.85, mountains=340, things=[T("pine", 1, 6), T("house", 2, 2), T("snowman", 3, 1)],
