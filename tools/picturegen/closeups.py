@@ -705,6 +705,57 @@ def vegetable_garden(scene):
     ])
 
 
+# --- by the fire while the blizzard blows -----------------------------------------------
+def fireside(scene):
+    def walls(svg, g):
+        svg.path(rect_path(-10, -10, WIDTH + 20, 1010), "#4E7F5E", outline=False)
+        for _ in range(70):
+            x, y = g.uniform(0, WIDTH), g.uniform(0, 980)
+            svg.path("M%s,%s l10,-18 l10,18 l-10,18 Z" % (f(x), f(y)), g.choice(("#5E9070", "#43705A", "#6FA080")),
+                     outline=False)
+        props.planks(svg, g, -10, 990, WIDTH + 10, HEIGHT + 10, "#A0612B", vertical=False, width=(60, 90))
+        svg.line("M-10,990 H1780", width=8)
+        return None
+    scene.add(0, walls)
+    scene.add(1, lambda svg, g: props.rug(svg, g, 800, 1180, 480, 110, ("#E8505B", "#FFD23F", "#5B7FD6", "#F7931E",
+                                                                        "#FFFDF5")))
+
+    def window(svg, g):
+        box = props.window_view(svg, g, 1230, 180, 420, 420, sky_mod.SKIES["overcast"], hill="#F4F8FB")
+        for _ in range(60):
+            svg.path(ellipse_path(g.uniform(1235, 1645), g.uniform(185, 595), 6, 6), "#FFFFFF", outline=False,
+                     glow=True)
+        for side in (-1, 1):
+            x = 1230 - 90 if side < 0 else 1650 + 20
+            svg.shaded("M%s,140 L%s,140 Q%s,400 %s,660 L%s,660 Q%s,400 %s,140 Z" % (
+                f(x), f(x + 70), f(x + 35 - side * 40), f(x + 70), f(x), f(x + 35 - side * 10), f(x)),
+                "#F7931E", "#D8771A", rect_path(x + 42, 130, 30, 540))
+        svg.shaded(rect_path(1120, 120, 650, 30), "#8B5A2B", "#6E4B3A", rect_path(1120, 138, 650, 12))
+        return box
+    scene.add(2, window)
+    scene.add(3, lambda svg, g: props.fireplace(svg, 500, 1000, 1.05, g))
+    scene.add(3.5, lambda svg, g: props.clock(svg, 500, 220, 0.8, hours=8))
+    scene.add(3.5, lambda svg, g: props.jar(svg, 240, 370, 0.7, "#9B59B6"))
+    scene.add(3.5, lambda svg, g: props.cup(svg, 350, 370, 0.7, "#FFD23F"))
+    scene.add(3.5, lambda svg, g: props.pot_plant(svg, 760, 370, 0.6, g, bloom="#E8505B"))
+    scene.add(3.5, lambda svg, g: props.frame_picture(svg, 960, 200, 180, 140, g, "sheep"))
+    scene.add(4, lambda svg, g: props.armchair(svg, 1180, 1150, 1.35, "#9B59B6"))
+    scene.add(5, lambda svg, g: sheep_mod.sheep(svg, 1180, 1010, 1.25, g, "look", True, False, ("beanie", "#5B7FD6"),
+                                                "#E8505B"))
+    scene.add(6, lambda svg, g: props.knitting(svg, 1050, 1010, 1.2))
+    scene.add(6, lambda svg, g: props.cat(svg, 640, 1200, 1.3, "#F7931E", sleeping=True))
+    scene.add(6, lambda svg, g: props.basket(svg, 1560, 1300, 1.2, "#FFFDF5"))
+    scene.add(6, lambda svg, g: props.teapot(svg, 200, 1280, 1.0, "#2EB5A8"))
+    scene.add(6, lambda svg, g: props.cup(svg, 380, 1300, 0.9, "#E8505B"))
+    _fill_with(scene, [
+        (990, [lambda svg, g, x, y: props.frame_picture(svg, x - 60, y - 45, 120, 90, g,
+                                                        g.choice(("sheep", "sun", "flower"))),
+               lambda svg, g, x, y: _wall_shelf(svg, g, x, y)]),
+        (HEIGHT + 1, [lambda svg, g, x, y: props.cup(svg, x, y, 0.6, g.choice(ACCENTS)),
+                      lambda svg, g, x, y: props.basket(svg, x, y, 0.6, g.choice(ACCENTS))]),
+    ])
+
+
 COMPOSERS = {"barn_interior": barn_interior, "kitchen": kitchen, "workshop": workshop, "portrait": portrait,
              "barn_door": barn_door, "picnic": picnic, "pond_edge": pond_edge, "beach": beach,
-             "vegetable_garden": vegetable_garden}
+             "vegetable_garden": vegetable_garden, "fireside": fireside}

@@ -640,3 +640,59 @@ def rabbit(svg, x, y, s, colour="#C8B8A6", flip=False):
     svg.path(ellipse_path(98, -94, 6, 5), "#E98A8A", outline=False)
     svg.end()
     return (x - 95 * s, y - 215 * s, x + 105 * s, y)
+
+
+def armchair(svg, x, y, s, colour="#5B7FD6"):
+    svg.place(x, y, s)
+    svg.line("M-120,0 v-30 M120,0 v-30", color="#6E4B3A", width=16)
+    svg.shaded("M-150,-40 L150,-40 L150,-150 L-150,-150 Z", colour, darker(colour, 0.2), rect_path(-150, -80, 300, 40))
+    svg.shaded("M-120,-150 Q-130,-380 0,-390 Q130,-380 120,-150 Z", colour, darker(colour, 0.2),
+               "M40,-385 Q130,-370 120,-150 L60,-150 Z")
+    for side in (-1, 1):
+        svg.shaded("M%s,-40 L%s,-220 Q%s,-260 %s,-220 L%s,-40 Z" % (
+            f(side * 190), f(side * 190), f(side * 150), f(side * 110), f(side * 110)), lighter(colour, 0.1),
+            colour, rect_path(side * 150 - 40, -120, 80, 80))
+    svg.end()
+    return (x - 200 * s, y - 395 * s, x + 200 * s, y)
+
+
+def fireplace(svg, x, y, s, rng):
+    """A stone hearth with a log fire; its glow reaches into the room."""
+    svg.place(x, y, s)
+    glow = svg.radial_gradient([(0, "#FFB347", 0.6), (1, "#FFB347", 0.0)], 0, -160, 520, glow=True)
+    svg.path(ellipse_path(0, -160, 520, 420), glow, outline=False, glow=True)
+    svg.path(rect_path(-300, -560, 600, 560), "#9C8F80")
+    for row in range(7):
+        for k in range(5):
+            w = 120
+            x0 = -300 + k * w + (row % 2) * 60 - 60
+            x1 = min(300, x0 + w)
+            x0 = max(-300, x0)
+            if x1 - x0 > 20:
+                tone = ("#B3A696", "#A09383", "#C2B6A6")[(row * 3 + k) % 3]
+                svg.path(rect_path(x0 + 4, -556 + row * 80, x1 - x0 - 8, 72), tone)
+    svg.path("M-200,0 L-200,-300 Q0,-400 200,-300 L200,0 Z", "#2A1E16")
+    for k, (lx, rot) in enumerate(((-70, 12), (60, -14), (0, 0))):
+        svg.raw('<g transform="rotate(%s %s -40)">' % (f(rot), f(lx)))
+        svg.shaded(rect_path(lx - 90, -60, 180, 40), "#8B5A2B", "#6B4220", rect_path(lx - 90, -40, 180, 20))
+        svg.raw("</g>")
+    for k, (fx, fh, c) in enumerate(((-60, 170, "#F7931E"), (30, 220, "#F7931E"), (-10, 140, "#FFD23F"),
+                                     (70, 120, "#FFD23F"))):
+        svg.path("M%s,-60 Q%s,%s %s,%s Q%s,%s %s,-60 Z" % (
+            f(fx - 50), f(fx - 60), f(-60 - fh * 0.6), f(fx), f(-60 - fh), f(fx + 60), f(-60 - fh * 0.6), f(fx + 50)),
+            c, glow=True)
+    svg.shaded(rect_path(-360, -600, 720, 60), "#8B5A2B", "#6E4B3A", rect_path(-360, -560, 720, 20))
+    svg.end()
+    return (x - 360 * s, y - 600 * s, x + 360 * s, y)
+
+
+def knitting(svg, x, y, s):
+    svg.place(x, y, s)
+    svg.line("M-60,-20 L40,-120 M-30,-10 L70,-100", color="#C8914B", width=7)
+    svg.shaded(ellipse_path(0, -40, 60, 30), "#E8505B", "#C23B46", ellipse_path(0, -24, 60, 14))
+    for k in range(4):
+        svg.line("M%s,-60 q10,20 20,0" % f(-40 + k * 20), color="#C23B46", width=4)
+    svg.line("M60,-40 Q120,0 160,40", color="#E8505B", width=5)
+    svg.path(ellipse_path(180, 50, 40, 36), "#E8505B")
+    svg.end()
+    return (x - 70 * s, y - 130 * s, x + 225 * s, y + 90 * s)

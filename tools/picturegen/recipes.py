@@ -161,10 +161,8 @@ RECIPES = [
          clouds=6, sun_x=0.8, mountains=280, lake=(0.35, 2, 420, 110),
          things=[T("pine", 1, 6), T("birch", 2, 3), T("rock", 3, 3), T("boat", 2, 1, rowing=True)],
          sheep=[dict(layer=3, pose="look")], flock=4, birds=3),
-    # 35 the blizzard in the hills
-    dict(time="overcast", season="winter", horizon=560, ridges=(560, 760, 960, 1140), amps=(100, 70, 60, 40),
-         clouds=7, mountains=320, things=[T("pine", 1, 8), T("pine", 2, 3), T("house", 2, 1)],
-         sheep=[dict(layer=3, pose="walk", scarf="#E8505B", hat=("beanie", "#5B7FD6"))], flock=5, weather="snow"),
+    # 35 by the fire while the blizzard blows outside
+    dict(setting="fireside", time="afternoon", season="winter"),
     # 36 sledging and skiing on the snowfields
     dict(sky_fill=("cloud", "balloon", "birds"), time="noon", season="winter", horizon=460, ridges=(460, 660, 880, 1100), amps=(80, 100, 60, 40),
          clouds=6, sun_x=0.6, mountains=300, things=[T("pine", 1, 6), T("house", 0, 3), T("snowman", 3, 2)],
