@@ -27,7 +27,9 @@ TweenId to(Juggler& juggler, const std::shared_ptr<T>& object, const Targets& ta
   T* raw = object.get();
   std::vector<Property> properties;
   properties.reserve(targets.size());
-  for (const auto& [name, value] : targets) {
+  for (const auto& target : targets) {
+    const std::string& name = target.first;
+    const double value = target.second;
     // Read once here, so that a name the object does not know fails at the call.
     static_cast<void>(raw->tweenProperty(name));
     properties.push_back({name, [raw, name] { return static_cast<double>(raw->tweenProperty(name)); },

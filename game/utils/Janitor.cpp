@@ -112,9 +112,11 @@ void Janitor::removeEventListener(const std::shared_ptr<core::EventDispatcher>& 
 void Janitor::cleanUpEventListeners() {
   for (auto& record : listeners_) {
     const auto dispatcher = record.dispatcher.lock();
-    for (auto& [type, pairs] : record.byType) {
+    for (auto& entry : record.byType) {
+      const std::string& type = entry.first;
+      auto& pairs = entry.second;
       while (!pairs.empty()) {
-        const auto [listener, capture] = pairs.back();
+        const core::ListenerKey listener = pairs.back().first;
         pairs.pop_back();
         if (dispatcher) attempt([&] { dispatcher->removeEventListener(type, listener); });
       }

@@ -20,8 +20,8 @@ const core::Rect kStage169{0, 0, 960, 540};   // 1920 x 1080: fit 0.3515625
 constexpr double kFit43 = 0.5;
 constexpr double kFit169 = 540.0 / 1536;
 
-std::vector<PuzzleConfigPtr> cut(int sizeIndex, uint64_t seed, const core::Rect& stage = kStage43,
-                                 double fit = kFit43, bool solved = false) {
+std::vector<PuzzleConfigPtr> cut(double sizeIndex, uint64_t seed, const core::Rect& stage = kStage43,
+                                    double fit = kFit43, bool solved = false) {
   game::UtilFunctions::seed(seed);
   return CuttingGrid::makeMapping(sizeIndex, stage, fit, solved);
 }
