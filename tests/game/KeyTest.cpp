@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,14 +19,20 @@ vec::Stage& classicStage() {
   return *stage;
 }
 
-// First in the file: the only test that runs before initialize.
+// The key state lives for the process and another test may have started
+// it, so the check runs in a process of its own, started afresh.
 TEST(KeyTest, IsDownBeforeInitializeThrowsItsMessage) {
-  try {
-    Key::isDown(core::keys::Shift);
-    FAIL() << "isDown before initialize returned";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Key class has yet been initialized.");
-  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        try {
+          Key::isDown(core::keys::Shift);
+        } catch (const std::logic_error& e) {
+          std::exit(std::string(e.what()) == "Key class has yet been initialized." ? 0 : 1);
+        }
+        std::exit(2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(KeyTest, HeldKeysFollowDownAndUpAndAreForgottenOnDeactivate) {
