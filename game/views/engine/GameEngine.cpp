@@ -62,6 +62,7 @@ void GameEngine::startGame() {
   const auto record = level();
   const double seconds = record ? record->seconds : 0;
   setTimer(std::floor(seconds / 60), std::fmod(seconds, 60));
+  // A restart starts a new cycle too; a break already marked still comes.
   if (isBossLevel()) startBossCycle();
 }
 
@@ -122,11 +123,7 @@ void GameEngine::clearBossTimers() {
 }
 
 void GameEngine::restart() {
-  levelEnded_ = false;
-  const auto record = level();
-  const double seconds = record ? record->seconds : 0;
-  setTimer(std::floor(seconds / 60), std::fmod(seconds, 60));
-  if (isBossLevel()) startBossCycle();
+  startGame();
   const bool solved = shiftHeld();
   for (const auto& piece : dragItems) {
     if (solved) {
