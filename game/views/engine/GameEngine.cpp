@@ -146,7 +146,6 @@ void GameEngine::restart() {
 void GameEngine::handleBreakPieces() {
   const auto record = level();
   if (!record) return;
-  core::clearTimeout(bossTimeout);
   bossTimeout = afterMs(BREAK_DELAY_MS, [this] { doBreak(); });
   choose = generateChooseFrom();
   const double f = fit();
