@@ -37,7 +37,12 @@ TEST_F(GameEngineLoadTest, LoadingCutsNamedPiecesScatteredAboveEachOtherWithThei
 }
 
 TEST_F(GameEngineLoadTest, TheLevelTextureIsThePictureAtFitOnAPowerOfTwoCanvasWrittenToItsFile) {
-  load(0, 1);
+  const media::BitmapPtr lent = picture(1);
+  game::ImagePrepairUtil::prepare(std::make_shared<game::LevelRecord>(*levels[0]));
+  field = std::make_shared<GameEngine>(AssetsManager::getInstance());
+  engine.stage().addChild(field);
+  field->loadPuzzles(lent);
+  EXPECT_TRUE(lent->disposed()) << "the picture is only lent for the load";
   const auto file = core::AppStorage::instance().pathOf("levelBitmap.png");
   ASSERT_TRUE(file && std::filesystem::exists(*file));
   const media::ImageResult written = media::loadImageFile(*file);

@@ -210,3 +210,32 @@ TEST_F(GameEngineTouchTest, AGroupDraggedAgainstAnEdgeKeepsEveryMemberOnTheStage
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameEngineTouchTest, APieceDroppedBetweenTwoGroupsMergesThemIntoOneContainer) {
+  GameEngine& f = start(4, 7);
+  const double pitch = 280 * fit();
+  auto place = [&](int index, int column) {
+    PuzzleDraggingItem& p = *f.dragItems[std::size_t(index)];
+    p.setCurrentRotation(0);
+    p.setX(60 + column * pitch);
+    p.setY(300);
+    return &p;
+  };
+  PuzzleDraggingItem* a = place(0, 0);
+  place(1, 1);
+  PuzzleDraggingItem* d = place(3, 3);
+  place(4, 4);
+  f.onRotateComplete(a);
+  f.onRotateComplete(d);
+  ASSERT_EQ(f.containers().size(), 2u);
+  PuzzleDraggingItem* middle = place(2, 2);
+  middle->setX(middle->x() + 10 * fit());
+  f.onRotateComplete(middle);
+  EXPECT_EQ(f.containers().size(), 1u) << "the emptied container goes in the same pass";
+  EXPECT_EQ(middle->getAllSnapped().size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.dragItems[std::size_t(i)]->parent(), f.containers().front().get());
+}
+
+}  // namespace
