@@ -33,22 +33,26 @@ double fit() { return AssetsManager::fitInRatio; }
 // own, from `plain`, the same part of the picture drawn without the outline.
 void bleedOnePixel(media::Bitmap& image, const media::Bitmap& plain) {
   const int w = image.width(), h = image.height();
-  std::vector<uint8_t> alpha(static_cast<std::size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = image.row(y)[x] >> 24;
+  const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+  // The largest coverage over each pixel's 3 x 3 neighbourhood, a row pass then a column pass.
+  std::vector<uint8_t> across(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = image.row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t a = row[x] >> 24;
+      if (x > 0) a = std::max(a, row[x - 1] >> 24);
+      if (x + 1 < w) a = std::max(a, row[x + 1] >> 24);
+      across[at(x, y)] = static_cast<uint8_t>(a);
+    }
+  }
   for (int y = 0; y < h; ++y) {
     uint32_t* out = image.row(y);
     const uint32_t* colour = plain.row(y);
     for (int x = 0; x < w; ++x) {
-      uint32_t a = 0;
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int yy = y + dy;
-        if (yy < 0 || yy >= h) continue;
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int xx = x + dx;
-          if (xx >= 0 && xx < w) a = std::max<uint32_t>(a, alpha[static_cast<std::size_t>(yy) * w + xx]);
-        }
-      }
+      uint32_t a = across[at(x, y)];
+      if (y > 0) a = std::max<uint32_t>(a, across[at(x, y - 1)]);
+      if (y + 1 < h) a = std::max<uint32_t>(a, across[at(x, y + 1)]);
+      if (a == 0 || (out[x] >> 24) == a) continue;
       const uint32_t c = colour[x];
       auto channel = [&](int shift) { return (((c >> shift) & 0xFF) * a / 255) << shift; };
       out[x] = (a << 24) | channel(16) | channel(8) | channel(0);
