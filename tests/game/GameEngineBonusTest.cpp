@@ -82,6 +82,23 @@ TEST_F(GameEngineBonusTest, TheMagnetGathersFreeNeighboursOnePitchBesideTheMeeti
   EXPECT_TRUE(p.enabled);
 }
 
+TEST_F(GameEngineBonusTest, APieceByTheScreensEdgeMeetsItsNeighboursInTheMiddleSoNoneIsLeftOffTheScreen) {
+  GameEngine& f = start();
+  // Column 1 at the left edge, its row at home height: not off on both axes, so it would stay put.
+  PuzzleDraggingItem& p = *f.dragItems[13];
+  p.setX(-p.marginOnStage());
+  p.setY(p.pieceProperties->toBeRightY);
+  PuzzleDraggingItem& left = *f.dragItems[12];
+  auto magnet = std::make_shared<game::MagnetBonus>();
+  f.activateBonus(magnet);
+  ASSERT_EQ(p.bonuObject(), magnet);
+  f.onBonusPieceActivated(&p);
+  frames(80);
+  EXPECT_NEAR(p.x(), 560 * fit(), 1e-6) << "met at the meeting point instead";
+  EXPECT_NEAR(left.x(), (560 - 280) * fit(), 1e-6);
+  EXPECT_GT(left.x() + left.marginOnStage(), 0) << "the left neighbour's body is on the screen";
+}
+
 TEST_F(GameEngineBonusTest, APieceTwoOffOnOneAxisIsNotAttractable) {
   GameEngine& f = start();
   PuzzleDraggingItem& p = *f.dragItems[7];

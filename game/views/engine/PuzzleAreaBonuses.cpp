@@ -34,6 +34,16 @@ uint32_t usesOf(const BasicBonus& bonus) {
   return 1;
 }
 
+// Whether part of the piece's body would lie on the stage with the piece at `at`.
+bool bodyOnStage(const PuzzleDraggingItem& piece, core::Point at) {
+  const double f = fit();
+  const double m = piece.marginOnStage();
+  const core::Rect& stage = AssetsManager::stage();
+  const double left = at.x + m, top = at.y + m;
+  return left + piece.pieceProperties->instanceWidth * f > 0 && left < stage.width &&
+         top + piece.pieceProperties->instanceHeight * f > 0 && top < stage.height;
+}
+
 }  // namespace
 
 void PuzzleArea::activateBonus(const std::shared_ptr<BasicBonus>& bonus) {
@@ -113,21 +123,30 @@ void PuzzleArea::useMagnet(PuzzleDraggingItem& piece) {
   piece.temporaryDisable(kMagnetPieceDisableMs);
 
   const double f = fit();
-  core::Point meeting{kMeetingPoint.x * f, kMeetingPoint.y * f};
-  if (farOffOnBothAxes(piece) && !isGoodPosition(piece)) {
+  const core::Point centre{kMeetingPoint.x * f, kMeetingPoint.y * f};
+  const PuzzleConfig& pc = *piece.pieceProperties;
+  auto besides = [&](const PuzzleDraggingItem& n, core::Point meeting) {
+    const PuzzleConfig& nc = *n.pieceProperties;
+    if (nc.xPos == pc.xPos + 1) meeting.x += nc.regularWidth * f;
+    else if (nc.xPos == pc.xPos - 1) meeting.x -= nc.regularWidth * f;
+    else if (nc.yPos == pc.yPos + 1) meeting.y += nc.regularHeight * f;
+    else meeting.y -= nc.regularHeight * f;
+    return meeting;
+  };
+  // A piece lying by the screen's edge would gather a neighbour wholly off
+  // the screen, out of reach once the two part again; they meet in the middle then.
+  bool staysInReach = true;
+  for (const PuzzleDraggingItem* n : neighbours)
+    staysInReach = staysInReach && bodyOnStage(*n, besides(*n, {piece.x(), piece.y()}));
+  core::Point meeting = centre;
+  if ((farOffOnBothAxes(piece) && !isGoodPosition(piece)) || !staysInReach) {
     tweenPieceTo(piece, meeting, kMagnetSeconds, 0, {}, {}, {});
   } else {
     meeting = {piece.x(), piece.y()};
   }
-  const PuzzleConfig& pc = *piece.pieceProperties;
   for (PuzzleDraggingItem* n : neighbours) {
     n->setBonuObject(nullptr);
-    const PuzzleConfig& nc = *n->pieceProperties;
-    core::Point to = meeting;
-    if (nc.xPos == pc.xPos + 1) to.x += nc.regularWidth * f;
-    else if (nc.xPos == pc.xPos - 1) to.x -= nc.regularWidth * f;
-    else if (nc.yPos == pc.yPos + 1) to.y += nc.regularHeight * f;
-    else to.y -= nc.regularHeight * f;
+    const core::Point to = besides(*n, meeting);
     n->temporaryDisable(kMagnetNeighbourDisableMs);
     tweenPieceTo(*n, to, kMagnetSeconds, kMagnetSeconds, [this, n] { AnulateRotation(*n); }, {}, {});
   }
