@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "core/Application.h"
-#include "display/Touch.h"
 #include "game/assets/AssetsManager.h"
 #include "game/utils/RatingPromptWrapper.h"
+#include "game/views/PressFeedback.h"
 #include "game/views/main_menu/MenuFlock.h"
 
 namespace game {
@@ -29,7 +29,6 @@ constexpr double BUTTERFLY_X = 680.5;
 constexpr double BUTTERFLY_Y = 479.5;
 // Room left and right of the title for the logo and the rate button.
 constexpr double TITLE_SIDE_GAP = 30;
-constexpr double PRESSED_SCALE = 0.94;
 constexpr double FLIGHT_SWAY = 14;
 
 // The figures' origins, from the scene's bottom-left corner.
@@ -196,14 +195,7 @@ gpu::ButtonPtr MainMenuView::makeButton(const char* name, double centreX, double
   button->setPivotY(local.y + local.height / 2);
   button->setX(centreX);
   button->setY(centreY);
-  button->setScale(scale);
-  gpu::Button* raw = button.get();
-  button->addTouchListener(&PRESSED_SCALE, [raw, scale](const gpu::TouchEvent& event) {
-    for (const gpu::Touch& touch : event.touches) {
-      if (touch.phase == gpu::TouchPhase::Began) raw->setScale(scale * PRESSED_SCALE);
-      if (touch.phase == gpu::TouchPhase::Ended) raw->setScale(scale);
-    }
-  });
+  PressFeedback::attach(*button, scale);
   addChild(button);
   return button;
 }

@@ -12,6 +12,7 @@
 #include "game/assets/AssetsManager.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/SoundLoopInstance.h"
+#include "game/views/PressFeedback.h"
 #include "media/ImageFile.h"
 #include "tween/Juggler.h"
 #include "tween/To.h"
@@ -32,7 +33,6 @@ constexpr uint32_t PASSED_TINT = 0xFFC93C;
 constexpr uint32_t MARKER_TINT = 0xFFB020;
 constexpr double MARKER_SCALE = 2.4;
 constexpr int MARKER_PULSE_FRAMES = 54;
-constexpr double PRESSED_SCALE = 0.94;
 constexpr double BOARD_EDGE = 6;
 constexpr double LABEL_WIDTH = 330;
 constexpr double LABEL_HEIGHT = 84;
@@ -171,13 +171,7 @@ void MapsView::build() {
   playButton->setPivotY(playLocal.height / 2);
   playButton->setX(stage.width - PLAY_MARGIN * fit - playLocal.width / 2);
   playButton->setY(stage.height - PLAY_MARGIN * fit - playLocal.height / 2);
-  gpu::Button* raw = playButton.get();
-  playButton->addTouchListener(&PRESSED_SCALE, [raw](const gpu::TouchEvent& event) {
-    for (const gpu::Touch& touch : event.touches) {
-      if (touch.phase == gpu::TouchPhase::Began) raw->setScale(PRESSED_SCALE);
-      if (touch.phase == gpu::TouchPhase::Ended) raw->setScale(1);
-    }
-  });
+  PressFeedback::attach(*playButton);
   playButton->triggered.add([this] { complete(); });
   addChild(playButton);
 
