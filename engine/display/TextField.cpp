@@ -70,8 +70,8 @@ void TextField::render(Renderer& renderer, const Matrix& toTarget, double alpha,
   const double pw = gpuPage.width(), ph = gpuPage.height();
   for (const PlacedGlyph& pg : l.glyphs) {
     const Rect& b = pg.box;
-    const Rect r{base.x + pg.glyph->region.x, base.y + pg.glyph->region.y, pg.glyph->region.width,
-                 pg.glyph->region.height};
+    const Rect r{base.x + pg.glyph.region.x, base.y + pg.glyph.region.y, pg.glyph.region.width,
+                 pg.glyph.region.height};
     const Point corners[4] = {toTarget.transform({b.x, b.y}), toTarget.transform({b.right(), b.y}),
                               toTarget.transform({b.right(), b.bottom()}), toTarget.transform({b.x, b.bottom()})};
     const Point uv[4] = {{r.x / pw, r.y / ph}, {r.right() / pw, r.y / ph}, {r.right() / pw, r.bottom() / ph},

@@ -126,7 +126,7 @@ TextLayout layoutText(const BitmapFont& font, std::string_view text, double boxW
       if (!g) continue;
       if (previous) x += font.kerning(previous, c) * m.scale;
       if (g->region.width > 0 && g->region.height > 0)
-        out.glyphs.push_back({g, {x + g->xOffset * m.scale, y + g->yOffset * m.scale, g->region.width * m.scale,
+        out.glyphs.push_back({*g, {x + g->xOffset * m.scale, y + g->yOffset * m.scale, g->region.width * m.scale,
                                   g->region.height * m.scale}});
       x += g->xAdvance * m.scale;
       previous = c;

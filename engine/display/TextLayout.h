@@ -19,8 +19,10 @@ struct TextStyle {
   bool wordWrap = true;
 };
 
+// A copy of the glyph, not a pointer into the font: a layout is kept (and
+// drawn) after the font it was made with may be gone.
 struct PlacedGlyph {
-  const BitmapFont::Glyph* glyph;
+  BitmapFont::Glyph glyph;
   core::Rect box;  // in the text box's space
 };
 

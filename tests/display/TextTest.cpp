@@ -26,7 +26,7 @@ std::vector<std::string> shownLines(const gpu::TextLayout& layout) {
   for (const gpu::PlacedGlyph& g : layout.glyphs) {
     if (g.box.y != lastY) lines.emplace_back();
     lastY = g.box.y;
-    lines.back() += static_cast<char>(g.glyph->id);
+    lines.back() += static_cast<char>(g.glyph.id);
   }
   return lines;
 }
@@ -130,6 +130,16 @@ TEST(TextLayoutTest, ReadsUtf8AndLeavesOutLettersTheFontLacks) {
   EXPECT_EQ(gpu::decodeUtf8("\xE2\x80"), std::u32string(U"\uFFFD\uFFFD"));  // cut short
   const auto layout = gpu::layoutText(*fixtureFont(), "it\xE2\x80\x99s", 100, 10, TextStyle{10});
   EXPECT_EQ(shownLines(layout), (std::vector<std::string>{"its"}));
+}
+
+TEST(TextLayoutTest, OutlivesTheFontItWasMadeWith) {
+  auto font = fixtureFont();
+  const gpu::Rect bRegion = font->glyph('B')->region;
+  const auto layout = gpu::layoutText(*font, "AB", 100, 10, TextStyle{10});
+  font.reset();
+  ASSERT_EQ(layout.glyphs.size(), 2u);
+  EXPECT_EQ(layout.glyphs[1].glyph.id, U'B');
+  EXPECT_EQ(layout.glyphs[1].glyph.region, bRegion);
 }
 
 TEST(TextFieldTest, BoundsAreTheBoxAndFitIsReported) {
