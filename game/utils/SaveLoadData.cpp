@@ -1,6 +1,7 @@
 #include "game/utils/SaveLoadData.h"
 
 #include <cmath>
+#include <limits>
 
 #include "game/utils/Versions.h"
 
@@ -36,12 +37,16 @@ std::vector<std::string> SaveLoadData::getTextiresByPrefix(const std::string& pr
   return names;
 }
 
+// A stored number that is no uint32_t (negative, too large, fractional: a
+// damaged or hand-edited store) reads as absent rather than wrapping.
 uint32_t SaveLoadData::wholeNumber(const std::string& key, uint32_t absent) const {
+  constexpr auto largest = std::numeric_limits<uint32_t>::max();
   const auto value = store_.get(key);
   if (!value) return absent;
-  if (const auto* whole = std::get_if<int64_t>(&*value)) return *whole < 0 ? 0 : static_cast<uint32_t>(*whole);
+  if (const auto* whole = std::get_if<int64_t>(&*value))
+    return *whole >= 0 && *whole <= largest ? static_cast<uint32_t>(*whole) : absent;
   if (const auto* real = std::get_if<double>(&*value))
-    return std::isfinite(*real) && *real > 0 ? static_cast<uint32_t>(*real) : 0;
+    return *real >= 0 && *real <= largest && std::trunc(*real) == *real ? static_cast<uint32_t>(*real) : absent;
   return absent;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/Versions.h"
@@ -61,6 +62,34 @@ TEST_F(SaveLoadDataTest, UnlockedLevelOnlyRises) {
     EXPECT_EQ(data.unlockedLevel(), s.expected) << "after unlockLevel(" << s.unlock << ")";
   }
   EXPECT_EQ(std::get<int64_t>(*store.get("unlocked")), 51);
+}
+
+TEST_F(SaveLoadDataTest, StoredNumbersThatAreNoPageOrLevelReadAsAbsent) {
+  core::KeyValueStore store(dir, "mossbank");
+  game::SaveLoadData data(store);
+  struct Case {
+    core::StoreValue stored;
+    uint32_t pages;  // getCanvases, absent: 0
+    uint32_t level;  // unlockedLevel, absent: 1
+  };
+  const Case cases[] = {
+      {int64_t{3}, 3, 3},
+      {3.0, 3, 3},
+      {int64_t{4294967295}, 4294967295u, 4294967295u},
+      {int64_t{4294967298}, 0, 1},  // would wrap to 2
+      {int64_t{-1}, 0, 1},
+      {1e10, 0, 1},
+      {-3.0, 0, 1},
+      {2.5, 0, 1},
+      {std::numeric_limits<double>::infinity(), 0, 1},
+      {std::string("7"), 0, 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(store.setMany({{"play_view", c.stored}, {"unlocked", c.stored}}));
+    EXPECT_EQ(data.getCanvases("play_view"), c.pages) << testing::PrintToString(c.stored);
+    EXPECT_EQ(data.getTextureCanvas("play", "_view"), c.pages) << testing::PrintToString(c.stored);
+    EXPECT_EQ(data.unlockedLevel(), c.level) << testing::PrintToString(c.stored);
+  }
 }
 
 TEST_F(SaveLoadDataTest, TextureBookkeepingRoundTripsAndOutlivesTheStore) {
