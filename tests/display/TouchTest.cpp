@@ -89,7 +89,7 @@ struct Touches : testing::Test {
   std::vector<std::string> log;
 
   void listen(const std::shared_ptr<gpu::DisplayObject>& o, const std::string& who) {
-    o->addTouchListener(this, [this, o, who](const TouchEvent& e) {
+    o->addTouchListener(this, [this, who](const TouchEvent& e) {
       const gpu::Touch& t = e.touches.front();
       const char* phase = t.phase == TouchPhase::Began ? "began" : t.phase == TouchPhase::Moved ? "moved" : "ended";
       log.push_back(who + " " + phase + " " + static_cast<gpu::DisplayObject*>(e.target)->name());

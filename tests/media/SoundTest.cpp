@@ -93,10 +93,12 @@ TEST_F(SoundTest, VolumeIsClampedAndReachesThePlayback) {
 TEST_F(SoundTest, ALoopRestartedAtEachNaturalEndHasNoGap) {
   const auto loopSound = library.sound("clockfxa");
   std::vector<double> starts;
+  // Held here, not by their own listeners: a channel that keeps itself is never freed.
+  std::vector<std::shared_ptr<SoundChannel>> channels;
   std::function<void()> restart = [&] {
     starts.push_back(loop.nowMillis());
-    const auto channel = loopSound->play();
-    channel->complete.addOnce([&, keep = channel] { restart(); });
+    channels.push_back(loopSound->play());
+    channels.back()->complete.addOnce([&] { restart(); });
   };
   restart();
   loop.advanceFrames(200, 10);  // 2 s in 10 ms turns
