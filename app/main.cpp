@@ -8,6 +8,7 @@
 #include "Desktop.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
+#include "core/AppStorage.h"
 #include "core/Faults.h"
 #include "game/host/GameHost.h"
 
@@ -80,6 +81,14 @@ int main(int argc, char** argv) {
     if (const auto problem = app::pngPathProblem(*options.png)) {
       std::fprintf(stderr, "mossbank: --png: %s\n", problem->c_str());
       return 2;
+    }
+  }
+  if (options.dataDir) {
+    const core::DataDirectoryCheck check = core::AppStorage::checkDataDirectory(*options.dataDir);
+    if (check.state != core::DataDirectoryCheck::State::Writable) {
+      std::fprintf(stderr, "mossbank: --data %s: %s\n", options.dataDir->c_str(), check.problem.c_str());
+      if (check.state == core::DataDirectoryCheck::State::Unusable) return 2;
+      std::fputs("mossbank: progress and the picture cache will not be saved\n", stderr);
     }
   }
 

@@ -86,6 +86,25 @@ bool AppStorage::holdsAssets(const fs::path& dir) {
   return true;
 }
 
+DataDirectoryCheck AppStorage::checkDataDirectory(const fs::path& dir) {
+  using State = DataDirectoryCheck::State;
+  std::error_code ec;
+  const auto status = fs::status(dir, ec);
+  if (fs::exists(status) && !fs::is_directory(status)) return {State::Unusable, "not a directory"};
+  if (!fs::exists(status)) {
+    fs::create_directories(dir, ec);
+    if (ec) return {State::Unusable, "cannot create it: " + ec.message()};
+  }
+  // Permission bits do not tell (root writes anywhere, a read-only mount refuses
+  // everyone): only a write does.
+  const fs::path probe = dir / (".write-check-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return {State::ReadOnly, "cannot write in it: " + std::generic_category().message(errno)};
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {State::Writable, {}};
+}
+
 std::optional<fs::path> AppStorage::pathOf(const std::string& name) const { return resolve(dataDir_, name); }
 
 std::optional<fs::path> AppStorage::assetPathOf(const std::string& name) const {

@@ -15,6 +15,17 @@ struct WriteResult {
   explicit operator bool() const { return ok; }
 };
 
+// Whether the game can keep its saved progress and cache in a directory.
+struct DataDirectoryCheck {
+  enum class State {
+    Writable,
+    ReadOnly,  // there, but nothing can be written in it: the game runs saving nothing
+    Unusable,  // no directory and none can be made there
+  };
+  State state = State::Writable;
+  std::string problem;  // for the user; empty when writable
+};
+
 // The app's two directories: its private data directory, where it writes,
 // and the read-only assets directory of the package. File names are relative
 // to them; a name that would lead outside ("..", an absolute path) is refused.
@@ -39,6 +50,9 @@ class AppStorage {
   void setDataDirectory(std::filesystem::path dir) { dataDir_ = std::move(dir); }
   const std::filesystem::path& assetsDirectory() const { return assetsDir_; }
   void setAssetsDirectory(std::filesystem::path dir) { assetsDir_ = std::move(dir); }
+
+  // Makes a data directory when it is missing, then tries a write in it.
+  static DataDirectoryCheck checkDataDirectory(const std::filesystem::path& dir);
 
   // The path of a data file, or none when the name is refused.
   std::optional<std::filesystem::path> pathOf(const std::string& name) const;

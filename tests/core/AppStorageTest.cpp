@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -145,6 +146,31 @@ TEST_F(Storage, WriteThatCannotPlaceItsFileIsReported) {
   EXPECT_FALSE(under);
   EXPECT_FALSE(under.error.empty());
   EXPECT_EQ(entriesOf(dir()), (std::vector<std::string>{"plain", "taken.png"}));
+}
+
+TEST(DataDirectoryCheck, TellsWritableReadOnlyAndUnusablePaths) {
+  using State = core::DataDirectoryCheck::State;
+  TempDir temp;
+  fs::create_directories(temp.path() / "there");
+  std::ofstream(temp.path() / "file") << "x";
+  struct Case {
+    fs::path path;
+    State state;
+  };
+  const Case cases[] = {
+      {temp.path() / "there", State::Writable},
+      {temp.path() / "missing" / "deeper", State::Writable},  // made
+      {temp.path() / "file", State::Unusable},
+      {temp.path() / "file" / "under", State::Unusable},
+      {"/proc", State::ReadOnly},  // not writable even for root
+  };
+  for (const Case& c : cases) {
+    const core::DataDirectoryCheck check = AppStorage::checkDataDirectory(c.path);
+    EXPECT_EQ(check.state, c.state) << c.path << ": " << check.problem;
+    EXPECT_EQ(check.problem.empty(), c.state == State::Writable) << c.path;
+  }
+  EXPECT_TRUE(fs::is_directory(temp.path() / "missing" / "deeper"));
+  EXPECT_EQ(entriesOf(temp.path() / "there"), std::vector<std::string>{}) << "the probe is removed";
 }
 
 struct EnvVar {
