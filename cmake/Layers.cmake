@@ -33,8 +33,9 @@ function(mossbank_test name)
   # An ENVIRONMENT list does not survive gtest_discover_tests (only its first
   # entry reaches the test), so the variables go in through `cmake -E env`,
   # which also covers the discovery run.
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;MOSSBANK_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  set(emulator ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    MOSSBANK_ASSETS=${CMAKE_SOURCE_DIR}/assets ${MOSSBANK_SANITIZE_ENV})
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   include(GoogleTest)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
