@@ -1,7 +1,7 @@
 #!/bin/sh
 # expect-start.sh GAME DATA STATUS TEXT: starts the game headless for a few
 # frames with --data DATA and passes when it exits with STATUS and says TEXT.
-out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$1" --device 320x240 --data "$2" --frames 5 2>&1)
+out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$1" --device 480x320 --data "$2" --frames 5 2>&1)
 status=$?
 printf '%s\n' "$out"
 [ "$status" -eq "$3" ] || { echo "exit status $status, expected $3"; exit 1; }
