@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "autoplay/PuzzleMoves.h"
+#include "game/views/engine/BubbleEffect.h"
+
 namespace autoplay {
 
 namespace {
@@ -9,6 +12,9 @@ namespace {
 constexpr int kLookFrames = 12;
 // Frames between a press and its release.
 constexpr int kTapFrames = 3;
+// Moves of a drag, one a frame, and the frames left for the pieces to land after it.
+constexpr int kDragSteps = 6;
+constexpr int kSettleFrames = 8;
 }  // namespace
 
 AutoPlayer::AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage)
@@ -38,12 +44,12 @@ void AutoPlayer::onFrame() {
     const auto act = std::move(next.act);
     steps_.pop_front();
     act();
-    idleFrames_ = 0;
     return;
   }
-  if (++idleFrames_ > STUCK_FRAMES)
-    return fail("nothing to do for two minutes" + (lastScreen_.empty() ? std::string() : " on " + lastScreen_));
   const std::string screen = scene_.settledScreen();
+  if (++framesOnScreen_ > STUCK_FRAMES)
+    return fail("no way on from " + (lastScreen_.empty() ? std::string("the start") : lastScreen_) +
+                " in fifteen minutes");
   if (scene_.splashUp() || scene_.loadingUp() || screen.empty()) {
     settledFrames_ = 0;
     return;
@@ -51,16 +57,22 @@ void AutoPlayer::onFrame() {
   if (screen != lastScreen_) {
     lastScreen_ = screen;
     settledFrames_ = 0;
-    idleFrames_ = 0;
+    framesOnScreen_ = 0;
+    if (screen == "gamePlayView") {
+      ++visits_;
+      losing_ = visits_ % LOSE_EVERY == 2;
+      continued_ = false;
+      bubblesSeen_.clear();
+    }
   }
-  if (++settledFrames_ >= kLookFrames) decide(screen);
+  // A level is played from its first frame; every other screen is looked at first.
+  if (++settledFrames_ >= kLookFrames || screen == "gamePlayView") decide(screen);
 }
 
 bool AutoPlayer::answerClassicScreen() {
   // An open question is answered first: the auto-player never means to leave.
   for (const std::string_view button : {"no_btn", "skip_mc", "continue_btn", "nextButton", "tryAgain"}) {
     if (const auto at = scene_.classicCentre(button)) {
-      if (button == "nextButton") ++won_;
       if (button == "tryAgain") ++lost_;
       tap(*at);
       return true;
@@ -88,14 +100,58 @@ void AutoPlayer::decide(const std::string& screen) {
     acted = tapPart(screen, "btn_start_game");
   } else if (screen == "mapView") {
     acted = tapPart(screen, "play");
+  } else if (screen == "gamePlayView") {
+    if (gpu::DisplayObject* shown = scene_.screen(screen)) decideGameplay(*shown);
+    return;
   } else {
-    if (screen == "endGameView" && !sawEnd_) {
-      sawEnd_ = true;
-      ++won_;
-    }
+    if (screen == "endGameView") sawEnd_ = true;
     acted = answerClassicScreen();
   }
   if (acted) settledFrames_ = 0;
+}
+
+void AutoPlayer::drag(core::Point from, core::Point to) {
+  const core::Point a = scene_.stageToDevice(from), b = scene_.stageToDevice(to);
+  then(0, [this, a] { input_.press(a); });
+  for (int i = 1; i <= kDragSteps; ++i) {
+    const double t = double(i) / kDragSteps;
+    const core::Point p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    then(1, [this, p] { input_.move(p); });
+  }
+  then(1, [this, b] { input_.release(b); });
+  then(kSettleFrames, [] {});
+}
+
+bool AutoPlayer::popBubble(gpu::DisplayObject& screen) {
+  for (game::BubbleEffect* bubble : PuzzleMoves::bubbles(screen)) {
+    if (bubble->bubbleClicked || !bubblesSeen_.insert(bubble).second) continue;
+    // Every other bubble is left to rise away.
+    if (bubblesSeen_.size() % 2 == 0) continue;
+    tap(scene_.centreOf(*bubble));
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::decideGameplay(gpu::DisplayObject& screen) {
+  if (gpu::DisplayObject* next = Scene::find(screen, "continueButton")) {
+    if (!continued_) ++won_;
+    continued_ = true;
+    tap(scene_.centreOf(*next));
+    then(kLookFrames, [] {});
+    return;
+  }
+  // Losing is waiting for the countdown to run out.
+  if (losing_) return;
+  if (popBubble(screen)) return;
+  const auto move = PuzzleMoves::next(screen);
+  if (!move) return;
+  if (move->kind == PuzzleMove::Kind::Tap) {
+    tap(scene_.stageToDevice(move->from));
+    then(kSettleFrames, [] {});
+  } else {
+    drag(move->from, move->to);
+  }
 }
 
 }  // namespace autoplay

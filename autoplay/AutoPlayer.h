@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace autoplay {
 // the displays after each frame and answers with touches on what it sees,
 // put on the OS event queue for the next frame. It starts a new game, skips
 // the story, finishes each map, solves each level by dragging and turning
-// its pieces, pops some bubbles, now and then loses a level by waiting and
+// its pieces, pops every other bubble, now and then loses a level by waiting and
 // tries again, until the end screen leads back to the main menu; then it
 // ends the loop. It never calls the game: only the displays and the event
 // queue connect the two.
@@ -35,8 +36,11 @@ class AutoPlayer {
   uint32_t levelsWon() const { return won_; }
   uint32_t levelsLost() const { return lost_; }
 
-  // Nothing to do for this long, on a screen or between screens, means the game is stuck.
-  static constexpr int STUCK_FRAMES = 60 * 120;
+  // No other screen for this long means the game is stuck: the longest
+  // level lasts ten minutes.
+  static constexpr int STUCK_FRAMES = 60 * 60 * 15;
+  // Of this many levels played, one is first lost by waiting the countdown out.
+  static constexpr uint32_t LOSE_EVERY = 9;
 
  private:
   struct Step {
@@ -46,6 +50,9 @@ class AutoPlayer {
 
   void onFrame();
   void decide(const std::string& screen);
+  void decideGameplay(gpu::DisplayObject& screen);
+  bool popBubble(gpu::DisplayObject& screen);
+  void drag(core::Point from, core::Point to);
   bool answerClassicScreen();
   // Taps the named part of the screen; false when it is not shown.
   bool tapPart(const std::string& screen, std::string_view part);
@@ -60,7 +67,13 @@ class AutoPlayer {
   std::deque<Step> steps_;
   std::string lastScreen_;
   int settledFrames_ = 0;
-  int idleFrames_ = 0;
+  int framesOnScreen_ = 0;
+  // Levels played, retries included, and whether this one is to be lost.
+  uint32_t visits_ = 0;
+  bool losing_ = false;
+  bool continued_ = false;
+  // Bubbles seen so far this level; every other one is popped.
+  std::set<const void*> bubblesSeen_;
   bool sawEnd_ = false;
   bool finished_ = false;
   std::string failure_;

@@ -3,15 +3,18 @@
 #include <cmath>
 
 #include "display/Sprite.h"
+#include "game/views/engine/BubbleEffect.h"
 #include "game/views/engine/PuzzleDraggingItem.h"
 
 namespace autoplay {
 
 namespace {
-void collect(gpu::DisplayObject& from, std::vector<game::PuzzleDraggingItem*>& found) {
+// Every visible object of the kind under `from`, in drawing order, not looking inside one found.
+template <class Kind>
+void collect(gpu::DisplayObject& from, std::vector<Kind*>& found) {
   if (!from.visible()) return;
-  if (auto* piece = dynamic_cast<game::PuzzleDraggingItem*>(&from)) {
-    found.push_back(piece);
+  if (auto* object = dynamic_cast<Kind*>(&from)) {
+    found.push_back(object);
     return;
   }
   if (auto* sprite = dynamic_cast<gpu::Sprite*>(&from))
@@ -23,6 +26,12 @@ bool upright(const game::PuzzleDraggingItem& piece) { return std::fmod(piece.ani
 
 std::vector<game::PuzzleDraggingItem*> PuzzleMoves::pieces(gpu::DisplayObject& screen) {
   std::vector<game::PuzzleDraggingItem*> found;
+  collect(screen, found);
+  return found;
+}
+
+std::vector<game::BubbleEffect*> PuzzleMoves::bubbles(gpu::DisplayObject& screen) {
+  std::vector<game::BubbleEffect*> found;
   collect(screen, found);
   return found;
 }

@@ -8,6 +8,7 @@
 #include "display/DisplayObject.h"
 
 namespace game {
+class BubbleEffect;
 class PuzzleDraggingItem;
 }
 
@@ -30,6 +31,8 @@ class PuzzleMoves {
   // The pieces under the screen, bottom to top as they are drawn.
   static std::vector<game::PuzzleDraggingItem*> pieces(gpu::DisplayObject& screen);
   static bool isHome(const game::PuzzleDraggingItem& piece);
+  // The bubbles rising over the screen.
+  static std::vector<game::BubbleEffect*> bubbles(gpu::DisplayObject& screen);
 };
 
 }  // namespace autoplay
