@@ -40,7 +40,7 @@ class AutoPlayer {
   // level lasts ten minutes.
   static constexpr int STUCK_FRAMES = 60 * 60 * 15;
   // Of this many levels played, one is first lost by waiting the countdown out.
-  static constexpr uint32_t LOSE_EVERY = 9;
+  static constexpr uint32_t LOSE_EVERY = 12;
 
  private:
   struct Step {
