@@ -16,18 +16,20 @@ core::Point SyntheticInput::toWindow(core::Point devicePx) const {
   return {devicePx.x * w / (px.x > 0 ? px.x : 1), devicePx.y * h / (px.y > 0 ? px.y : 1)};
 }
 
-void SyntheticInput::press(core::Point at) {
+void SyntheticInput::pushButton(uint32_t type, core::Point at) {
   const core::Point p = toWindow(at);
   SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
+  e.type = type;
   e.button.windowID = SDL_GetWindowID(window_.sdlWindow());
   e.button.button = SDL_BUTTON_LEFT;
-  e.button.state = SDL_PRESSED;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
   e.button.x = static_cast<int>(p.x);
   e.button.y = static_cast<int>(p.y);
   SDL_PushEvent(&e);
 }
+
+void SyntheticInput::press(core::Point at) { pushButton(SDL_MOUSEBUTTONDOWN, at); }
 
 void SyntheticInput::move(core::Point to) {
   const core::Point p = toWindow(to);
@@ -40,18 +42,7 @@ void SyntheticInput::move(core::Point to) {
   SDL_PushEvent(&e);
 }
 
-void SyntheticInput::release(core::Point at) {
-  const core::Point p = toWindow(at);
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONUP;
-  e.button.windowID = SDL_GetWindowID(window_.sdlWindow());
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.state = SDL_RELEASED;
-  e.button.clicks = 1;
-  e.button.x = static_cast<int>(p.x);
-  e.button.y = static_cast<int>(p.y);
-  SDL_PushEvent(&e);
-}
+void SyntheticInput::release(core::Point at) { pushButton(SDL_MOUSEBUTTONUP, at); }
 
 void SyntheticInput::pushFinger(uint32_t type, int64_t id, core::Point at) {
   const core::Point size = window_.sizeInPixels();

@@ -28,6 +28,7 @@ class SyntheticInput {
 
  private:
   core::Point toWindow(core::Point devicePx) const;
+  void pushButton(uint32_t type, core::Point at);
   void pushFinger(uint32_t type, int64_t id, core::Point at);
 
   core::Window& window_;
