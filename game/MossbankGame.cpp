@@ -18,9 +18,12 @@
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
+#include "game/views/BossView.h"
+#include "game/views/EndGameView.h"
 #include "game/views/GamePlayView.h"
 #include "game/views/SelectGameView.h"
 #include "game/views/StoryView.h"
+#include "game/views/WinRetryView.h"
 #include "game/views/main_menu/MainMenuView.h"
 #include "game/views/maps/MapsView.h"
 #include "game/utils/ImagePrepairUtil.h"
@@ -178,9 +181,20 @@ void MossbankGame::waitForCompletion() {
 }
 
 void MossbankGame::createScreens() {
+  gamePlayView = named<GamePlayView>("gamePlayView");
+  gamePlayView->onCompleted.add(this, [this](const BasicViewPtr&, bool victory) { onLevelCompleted(victory); });
   storyView = named<StoryView>("storyView");
   storyView->onFinish.add(this, [this](const BasicViewPtr&) { onStoryFinish(); });
   mapView = named<MapsView>("mapView");
+  mapView->onComplete.add(this, [this] { onMapComplete(); });
+  winRetry = named<WinRetryView>("winRetry");
+  winRetry->onMenu.add(this, [this] { onWinRetryMenuClicked(); });
+  winRetry->onNextLevel.add(this, [this] { onNextLevelClicked(); });
+  winRetry->onRetry.add(this, [this] { showGamePlayView(); });
+  endGameView = named<EndGameView>("endGameView");
+  endGameView->onCompleted.add(this, [this](const BasicViewPtr&) { onWinRetryMenuClicked(); });
+  bossView = named<BossView>("bossView");
+  bossView->onCompleted.add(this, [this](const BasicViewPtr&) { showGamePlayView(); });
 }
 
 void MossbankGame::createMenus() {
@@ -256,6 +270,43 @@ void MossbankGame::showMap(const LevelRecord& record) {
 }
 
 void MossbankGame::onSelectGameBackClicked() { showView(mainMenu); }
+
+void MossbankGame::onMapComplete() {
+  if (ImagePrepairUtil::getPreparedObject()->boss != 0) {
+    showView(bossView);
+  } else {
+    showView(gamePlayView);
+  }
+}
+
+void MossbankGame::showGamePlayView() { showView(gamePlayView); }
+
+void MossbankGame::onLevelCompleted(bool victory) {
+  const uint32_t n = ImagePrepairUtil::getPreparedObject()->level;
+  if (n < MAX_LEVEL) {
+    // The next level is current before the win screen shows; a defeat keeps the level.
+    if (victory) ImagePrepairUtil::prepare(levels[n]);
+    winRetry->victory = victory;
+    showView(winRetry);
+  } else if (victory) {
+    showView(endGameView);
+  } else {
+    winRetry->victory = false;
+    showView(winRetry);
+  }
+}
+
+void MossbankGame::onNextLevelClicked() {
+  const auto record = ImagePrepairUtil::getPreparedObject();
+  // Level 50's boss follows the win of level 49 without the map.
+  if (record->level != MAX_LEVEL) {
+    showMap(*record);
+  } else {
+    onMapComplete();
+  }
+}
+
+void MossbankGame::onWinRetryMenuClicked() { showView(mainMenu); }
 
 void MossbankGame::stopMenuMusic() {
   if (mainMenu->sound) {

@@ -13,10 +13,14 @@
 
 namespace game {
 
+class BossView;
+class EndGameView;
+class GamePlayView;
 class MainMenuView;
 class MapsView;
 class SelectGameView;
 class StoryView;
+class WinRetryView;
 
 // The main class: the root of the GPU tree, made when the entry starts the
 // tree. Its constructor starts the staged start-up, one loading step per
@@ -52,8 +56,12 @@ class MossbankGame : public gpu::Sprite {
   // named as its member, so that the display tree tells which is which.
   std::shared_ptr<MainMenuView> mainMenu;
   std::shared_ptr<SelectGameView> selectGameView;
+  std::shared_ptr<GamePlayView> gamePlayView;
   std::shared_ptr<StoryView> storyView;
   std::shared_ptr<MapsView> mapView;
+  std::shared_ptr<WinRetryView> winRetry;
+  std::shared_ptr<EndGameView> endGameView;
+  std::shared_ptr<BossView> bossView;
   // The current screen and the switch between screens (its currentView and newView).
   ScreenSwitch screens{*this};
 
@@ -87,6 +95,11 @@ class MossbankGame : public gpu::Sprite {
   void onStoryFinish();
   void onSelectLevel(uint32_t level);
   void onSelectGameBackClicked();
+  void onMapComplete();
+  void showGamePlayView();
+  void onLevelCompleted(bool victory);
+  void onNextLevelClicked();
+  void onWinRetryMenuClicked();
   void stopMenuMusic();
   void showMap(const LevelRecord& record);
 

@@ -90,11 +90,11 @@ TEST_F(WholeGameMenusTest, TheChosenLevelOpensTheMapAtItsSpot) {
     ASSERT_NO_FATAL_FAILURE(settle("selectGameView"));
     for (int i = 0; i < c.page; ++i) {
       // A swipe to the right turns back a page; from the first it wraps to the last.
-      input.press({300, 400});
+      input.press({150, 240});
       frames(1);
-      input.move({700, 400});
+      input.move({450, 240});
       frames(1);
-      input.release({700, 400});
+      input.release({450, 240});
       frames(60);
     }
     gpu::DisplayObject* box = autoplay::Scene::findLabelled(*scene.screen("selectGameView"), c.label);

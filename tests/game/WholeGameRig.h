@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HeadlessGame.h"
+#include "autoplay/PuzzleMoves.h"
 #include "autoplay/Scene.h"
 #include "autoplay/SyntheticInput.h"
 #include "core/Application.h"
@@ -14,13 +15,14 @@
 #include "game/utils/ImagePrepairUtil.h"
 #include "vector/TextField.h"
 
-// The real game, started as the platform starts it on a 1024 x 768 "ARM"
-// device (the back key on), driven by synthetic touches and keys through
-// the window's event queue, as the auto-player drives it. The rig reads the
+// The real game, started as the platform starts it on a small 640 x 480
+// "ARM" device (the back key on), so that its frames draw fast, driven by
+// synthetic touches and keys through the window's event queue, as the
+// auto-player drives it. The rig reads the
 // displays to find what to touch, and the game's state to check it.
 class WholeGameRig : public HeadlessGame {
  protected:
-  WholeGameRig() : HeadlessGame({.pumpEvents = true, .arch = "ARM"}) {}
+  WholeGameRig() : HeadlessGame({.pumpEvents = true, .deviceWidth = 640, .deviceHeight = 480, .arch = "ARM"}) {}
 
   game::MossbankGame& game() { return *game::MossbankGame::lastInstance; }
   uint32_t level() { return game::ImagePrepairUtil::getPreparedObject()->level; }
@@ -62,6 +64,40 @@ class WholeGameRig : public HeadlessGame {
     return title && game::AreYouSurePopup::shown ? title->text() : std::string();
   }
   void answer(bool yes) { tapClassic(yes ? "yes_btn" : "no_btn"); }
+
+  // Turns and drags the pieces home as the auto-player does, until the
+  // level shows its continue button.
+  void solveLevel() {
+    ASSERT_NO_FATAL_FAILURE(settle("gamePlayView"));
+    const auto solved = [&] { return partOf("gamePlayView", "continueButton") != nullptr; };
+    for (int turn = 0; turn < 2000 && !solved(); ++turn) {
+      gpu::DisplayObject* screen = scene.screen("gamePlayView");
+      ASSERT_NE(screen, nullptr) << "the level ended unsolved";
+      const auto move = autoplay::PuzzleMoves::next(*screen);
+      if (!move) {
+        frames(1);
+        continue;
+      }
+      const core::Point from = scene.stageToDevice(move->from), to = scene.stageToDevice(move->to);
+      input.press(from);
+      frames(1);
+      for (int step = 1; step <= 5 && move->kind == autoplay::PuzzleMove::Kind::Drag; ++step) {
+        input.move({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
+        frames(1);
+      }
+      input.release(to);
+      frames(2);
+    }
+    ASSERT_TRUE(solved()) << "level " << level() << " was not solved";
+    tapOn("gamePlayView", "continueButton");
+  }
+  // Lets the countdown run out, in quarter-second frames.
+  void loseLevel() {
+    ASSERT_NO_FATAL_FAILURE(settle("gamePlayView"));
+    const uint32_t seconds = game::ImagePrepairUtil::getPreparedObject()->seconds;
+    for (uint32_t i = 0; i < seconds * 4 + 40 && scene.settledScreen() != "winRetry"; ++i) frames(1, 250);
+    ASSERT_NO_FATAL_FAILURE(settle("winRetry"));
+  }
 
   autoplay::Scene scene{engine, *classicStage};
   autoplay::SyntheticInput input{window};
