@@ -66,6 +66,16 @@ void Engine::feedTouch(int id, TouchPhase phase, Point stagePoint) {
   if (target && touchable_) gestures_.feed(id, phase, stagePoint, target.get(), loop_.nowMillis());
 }
 
+void Engine::composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn,
+                            const std::vector<Rect>& shown) {
+  if (renderer_.overlayNeedsUpload()) {
+    renderer_.updateOverlay(surface);
+  } else {
+    for (const Rect& area : redrawn) renderer_.updateOverlay(surface, area);
+  }
+  renderer_.setOverlayAreas(shown);
+}
+
 bool Engine::writeFramePng(const std::filesystem::path& file, std::string* error) {
   renderer_.renderFrame(*stage_);
   const std::vector<uint8_t> png = media::encodePng(renderer_.readPixels());
