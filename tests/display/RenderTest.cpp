@@ -306,7 +306,9 @@ TEST_P(Covering, AnOpaqueCoverOfTheWholeTargetDropsTheClearAndWhatLiesBelow) {
   const media::Bitmap px = f.draw();
   EXPECT_EQ(f.gpu.renderer.clearedLastFrame(), !c.covers);
   EXPECT_EQ(f.gpu.renderer.drawCalls(), c.covers ? 1 : 2);
-  if (c.covers) EXPECT_EQ(px.getPixel32(2, 2), c.argb);
+  if (c.covers) {
+    EXPECT_EQ(px.getPixel32(2, 2), c.argb);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
