@@ -68,12 +68,17 @@ void Engine::feedTouch(int id, TouchPhase phase, Point stagePoint) {
 
 void Engine::composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn,
                             const std::vector<Rect>& shown) {
+  renderer_.setOverlayAreas(shown);
+  if (shown.empty()) {
+    // Nothing shows: the texture's memory goes back until something does.
+    renderer_.releaseOverlay();
+    return;
+  }
   if (renderer_.overlayNeedsUpload()) {
     renderer_.updateOverlay(surface);
   } else {
     for (const Rect& area : redrawn) renderer_.updateOverlay(surface, area);
   }
-  renderer_.setOverlayAreas(shown);
 }
 
 bool Engine::writeFramePng(const std::filesystem::path& file, std::string* error) {

@@ -268,6 +268,11 @@ void Renderer::uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, in
   SDL_UpdateTexture(overlay_, &rect, straight_.data(), rect.w * 4);
 }
 
+void Renderer::releaseOverlay() {
+  if (overlay_) SDL_DestroyTexture(overlay_);
+  overlay_ = nullptr;
+}
+
 void Renderer::setOverlayAreas(const std::vector<Rect>& areas) {
   overlayAreasSet_ = true;
   overlayAreas_ = areas;
@@ -303,8 +308,7 @@ int Renderer::restoreTextures() {
   for (GpuTexture* t : textures_)
     if (!t->released() && !t->restore()) ++failed;
   // The overlay comes back with the caller's next whole upload.
-  if (overlay_) SDL_DestroyTexture(overlay_);
-  overlay_ = nullptr;
+  releaseOverlay();
   return failed;
 }
 

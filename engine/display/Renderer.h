@@ -74,6 +74,8 @@ class Renderer {
   // else (a new size, no texture yet) uploads it all.
   void updateOverlay(const media::Bitmap& pixels, const Rect& area);
   bool overlayNeedsUpload() const { return !overlay_; }
+  // Frees the overlay's texture; the next update uploads the whole picture.
+  void releaseOverlay();
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }
   // The parts of the overlay that hold anything, in device pixels; only they

@@ -274,6 +274,15 @@ TEST(EngineFrame, ComposingTheOverlayUploadsWhatWasRedrawnAndAllOfItAfterALostCo
   EXPECT_EQ(r.uploads(), uploads + 1);
   r.renderFrame(engine.stage());
   EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF00FF00u);
+
+  // While nothing shows the texture is given back, and comes back whole.
+  engine.composeOverlay(surface, corner, {});
+  EXPECT_TRUE(r.overlayNeedsUpload());
+  surface.fillRect({0, 0, 8, 8}, 0xFF0000FF);
+  engine.composeOverlay(surface, {}, corner);
+  EXPECT_EQ(r.uploads(), uploads + 2);
+  r.renderFrame(engine.stage());
+  EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF0000FFu);
 }
 
 // A frame is sent whole, so an opaque cover of the target hides the clear
