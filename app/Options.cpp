@@ -37,7 +37,7 @@ int deviceSide(std::string_view text, const char* side) {
 
 const char* usage() {
   return "usage: mossbank [--fullscreen] [--device WxH] [--data DIR] [--frames N] [--png FILE] [--arch NAME]\n"
-         "                [--fixed-step] [--autoplay] [--help]\n"
+         "                [--fixed-step] [--autoplay] [--stats FILE] [--help]\n"
          "  --fullscreen  fill the whole screen instead of opening a window\n"
          "  --device WxH  pretend a phone or tablet with a WxH screen, W and H from 320 to 8192\n"
          "                (the window takes that size)\n"
@@ -48,6 +48,10 @@ const char* usage() {
          "  --arch NAME   report NAME as the processor architecture (\"ARM\" enables the back key)\n"
          "  --fixed-step  advance the game's clock 1/60 s a frame and run frames unpaced\n"
          "  --autoplay    play the whole game with synthetic touches, then exit (0 when the end is reached)\n"
+         "  --stats FILE  write the game's own figures to FILE: a line a frame,\n"
+         "                \"frame N SCREEN CPU_MS DRAW_CALLS UPLOADS\" (CPU_MS: the main thread's CPU\n"
+         "                time for the frame's work, presenting left out; UPLOADS: textures sent\n"
+         "                that frame), and a line a screen load or switch, \"load WHAT MS\"\n"
          "Play with the mouse or by touch. To quit, close the window (Alt+F4 in full screen).\n"
          "Escape is the back key and F10 the exit key only where the device is \"ARM\".\n"
          "MOSSBANK_ASSETS names the assets directory when it is not beside the program.\n";
@@ -87,6 +91,8 @@ Options parseOptions(int argc, char** argv) {
       o.device = {deviceSide(v.substr(0, x), "width"), deviceSide(v.substr(x + 1), "height")};
     } else if (arg == "--data") {
       o.dataDir = std::string(value());
+    } else if (arg == "--stats") {
+      o.stats = std::string(value());
     } else if (arg == "--png") {
       o.png = std::string(value());
     } else if (arg == "--arch") {

@@ -14,7 +14,8 @@ struct Options {
   std::optional<std::string> arch;            // --arch NAME: the processor architecture reported
   bool fixedStep = false;                     // --fixed-step: 1/60 s a frame, unpaced
   bool autoplay = false;                      // --autoplay: a robot plays the whole game, then exits
-  bool fullscreen = false;                    // --fullscreen: the whole screen instead of a window
+  bool fullscreen = false;
+  std::optional<std::string> stats;  // --stats FILE: the game's own figures, a line a frame                    // --fullscreen: the whole screen instead of a window
   bool help = false;
 };
 

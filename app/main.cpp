@@ -4,12 +4,16 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Desktop.h"
+#include "FrameStats.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/AppStorage.h"
 #include "core/Faults.h"
+#include "core/LoadTimes.h"
+#include "game/MossbankGame.h"
 #include "game/host/GameHost.h"
 
 namespace {
@@ -34,6 +38,20 @@ int runGame(const app::Options& options) {
   if (options.autoplay)
     player = std::make_unique<autoplay::AutoPlayer>(platform.loop(), platform.window(), platform.engine(),
                                                     *platform.classicStage());
+
+  std::unique_ptr<app::FrameStats> stats;
+  if (options.stats) {
+    stats = std::make_unique<app::FrameStats>(*options.stats, platform.loop(), platform.engine().renderer(), [] {
+      const game::MossbankGame* game = game::MossbankGame::lastInstance;
+      return game && game->screens.currentView ? game->screens.currentView->className()
+                                               : std::string_view("SplashScreen");
+    });
+    core::LoadTimes::setSink([&stats](std::string_view what, double ms) { stats->load(what, ms); });
+  }
+  // The figures stop before their file closes, also when the run fails.
+  struct StopLoadTimes {
+    ~StopLoadTimes() { core::LoadTimes::setSink(nullptr); }
+  } stopLoadTimes;
 
   platform.launch();
   platform.run(options.frames);

@@ -8,6 +8,7 @@
 
 #include "core/AppStorage.h"
 #include "core/Faults.h"
+#include "core/LoadTimes.h"
 #include "core/Loop.h"
 #include "display/BitmapFont.h"
 #include "display/Engine.h"
@@ -225,6 +226,7 @@ void MossbankGame::finishLoading() {
   // The menu lies on the root since step 9 and shows as the splash fades.
   mainMenu->onPreActivate();
   mainMenu->onActivate();
+  core::LoadTimes::report("start-up", core::LoadTimes::sinceStartMillis());
 }
 
 void MossbankGame::onBack() {

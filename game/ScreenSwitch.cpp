@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Faults.h"
+#include "core/LoadTimes.h"
 #include "core/Loop.h"
 #include "game/LoadingBoxPopup.h"
 #include "tween/Juggler.h"
@@ -60,6 +61,7 @@ void ScreenSwitch::showView(const BasicViewPtr& target) {
 }
 
 void ScreenSwitch::startLoad(const BasicViewPtr& target) {
+  switchStartMs_ = core::LoadTimes::nowMillis();
   pending_ = target;
   loading_ = true;
   target->onLoadComplete.addOnce(this, [this](const BasicViewPtr& view) { showView(view); });
@@ -68,6 +70,7 @@ void ScreenSwitch::startLoad(const BasicViewPtr& target) {
   loadTimer_ = core::setTimeout(
       [this, target] {
         loadTimer_ = 0;
+        loadStartMs_ = core::LoadTimes::nowMillis();
         try {
           target->load();
         } catch (const std::exception& e) {
@@ -80,6 +83,9 @@ void ScreenSwitch::startLoad(const BasicViewPtr& target) {
 }
 
 void ScreenSwitch::startCrossFade(const BasicViewPtr& target) {
+  const double now = core::LoadTimes::nowMillis();
+  if (loading_) core::LoadTimes::report(target->className(), now - loadStartMs_);
+  else switchStartMs_ = now;
   core::clearTimeout(watchdog_);
   watchdog_ = 0;
   pending_ = target;
@@ -105,6 +111,7 @@ void ScreenSwitch::onFadeOutComplete(const BasicViewPtr& old) {
 }
 
 void ScreenSwitch::onFadeInComplete(const BasicViewPtr& target) {
+  core::LoadTimes::report("switch-to-" + std::string(target->className()), core::LoadTimes::nowMillis() - switchStartMs_);
   target->onActivate();
   currentView = target;
   pending_ = nullptr;

@@ -61,6 +61,9 @@ class ScreenSwitch {
   bool loading_ = false;
   core::TimerId loadTimer_ = 0;
   core::TimerId watchdog_ = 0;
+  // Real times, for the load and switch figures.
+  double switchStartMs_ = 0;
+  double loadStartMs_ = 0;
 };
 
 }  // namespace game

@@ -23,6 +23,10 @@ class SystemClock final : public Clock {
   int64_t origin_;
 };
 
+// CPU time the calling thread has used, in milliseconds: what a frame's own
+// work costs, without the time it slept or waited.
+double threadCpuMillis();
+
 class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(int64_t wallStartMillis = 1'800'000'000'000) : wall_(wallStartMillis) {}

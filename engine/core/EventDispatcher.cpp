@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Snapshot.h"
+
 namespace core {
 
 void EventDispatcher::addEventListener(const std::string& type, ListenerKey key, EventListener listener) {
@@ -54,7 +56,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
   event.currentTarget = this;
   const auto found = listeners_.find(event.type);
   if (found == listeners_.end()) return;
-  const auto snapshot = found->second;
+  Snapshot<std::shared_ptr<Entry>> snapshot(found->second);
   for (const auto& entry : snapshot) {
     if (entry->alive) entry->listener(event);
   }

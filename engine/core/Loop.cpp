@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/Faults.h"
+#include "core/Snapshot.h"
 
 namespace core {
 
@@ -46,16 +47,19 @@ void Loop::removeHook(HookId id) {
 }
 
 void Loop::runOneFrame() {
+  const double startCpu = threadCpuMillis();
   for (std::size_t p = 0; p < hooks_.size(); ++p) {
     const auto phase = static_cast<Phase>(p);
     if (phase == Phase::Timers) {
       scheduler_.runDueTimers(nowMillis());
     } else if (phase == Phase::Posted) {
       scheduler_.runPosted();
+    } else if (phase == Phase::Present) {
+      frameWorkCpuMs_ = threadCpuMillis() - startCpu;
     }
     // A hook may add or remove hooks; walk a copy, skipping the removed ones
     // (their owner may be gone already).
-    const auto list = hooks_[p];
+    Snapshot<std::shared_ptr<Hook>> list(hooks_[p]);
     for (const auto& h : list)
       if (h->alive) guarded(kPhaseNames[p], h->fn);
   }

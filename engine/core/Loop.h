@@ -61,6 +61,10 @@ class Loop {
   void setFrameIntervalMillis(double ms) { frameIntervalMs_ = ms; }
   double frameIntervalMillis() const { return frameIntervalMs_; }
   uint64_t frameCount() const { return frameCount_; }
+  // The main thread's CPU time for the current (or last) turn's own work,
+  // from its start until presenting: waiting for the display is left out.
+  // Known from the Present phase on.
+  double frameWorkCpuMillis() const { return frameWorkCpuMs_; }
 
   // For tests on a VirtualClock: advance the clock by ms, then run a turn; n times.
   void advanceFrames(int n, double ms);
@@ -75,6 +79,7 @@ class Loop {
   Scheduler scheduler_;
   std::array<std::vector<std::shared_ptr<Hook>>, 7> hooks_;
   HookId lastHook_ = 0;
+  double frameWorkCpuMs_ = 0;
   bool exitRequested_ = false;
   bool fixedStep_ = false;
   double frameIntervalMs_ = 1000.0 / 60.0;

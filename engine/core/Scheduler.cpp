@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Faults.h"
+#include "core/Snapshot.h"
 
 namespace core {
 
@@ -35,9 +36,9 @@ void Scheduler::runDueTimers(double nowMs) {
     double due;
     uint64_t sequence;
   };
-  std::vector<Due> due;
+  Snapshot<Due> due;
   for (const auto& [id, t] : timers_)
-    if (t.due <= nowMs) due.push_back({id, t.due, t.sequence});
+    if (t.due <= nowMs) due.items().push_back({id, t.due, t.sequence});
   std::sort(due.begin(), due.end(), [](const Due& l, const Due& r) {
     return l.due != r.due ? l.due < r.due : l.sequence < r.sequence;
   });
@@ -72,9 +73,13 @@ bool Scheduler::hasPosted() const {
 }
 
 void Scheduler::runPosted() {
+  // Even an empty deque allocates; most turns have nothing posted.
+  std::unique_lock lock(postedMutex_);
+  if (posted_.empty()) return;
+  lock.unlock();
   std::deque<std::function<void()>> batch;
   {
-    std::lock_guard lock(postedMutex_);
+    std::lock_guard relock(postedMutex_);
     batch.swap(posted_);
   }
   for (auto& fn : batch) guarded("an asynchronous completion", fn);

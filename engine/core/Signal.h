@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Snapshot.h"
+
 namespace core {
 
 // Identity of a listener, so that adding the same listener twice keeps one.
@@ -77,7 +79,7 @@ class Signal {
 
   template <class Stop>
   void dispatchUntil(Stop stop, Args... args) {
-    const auto snapshot = entries_;
+    Snapshot<std::shared_ptr<Entry>> snapshot(entries_);
     for (const auto& entry : snapshot) {
       if (!entry->alive) continue;
       if (entry->once) remove(Connection{entry->id});

@@ -66,6 +66,21 @@ void Engine::feedTouch(int id, TouchPhase phase, Point stagePoint) {
   if (target && touchable_) gestures_.feed(id, phase, stagePoint, target.get(), loop_.nowMillis());
 }
 
+void Engine::composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn,
+                            const std::vector<Rect>& shown) {
+  renderer_.setOverlayAreas(shown);
+  if (shown.empty()) {
+    // Nothing shows: the texture's memory goes back until something does.
+    renderer_.releaseOverlay();
+    return;
+  }
+  if (renderer_.overlayNeedsUpload()) {
+    renderer_.updateOverlay(surface);
+  } else {
+    for (const Rect& area : redrawn) renderer_.updateOverlay(surface, area);
+  }
+}
+
 bool Engine::writeFramePng(const std::filesystem::path& file, std::string* error) {
   renderer_.renderFrame(*stage_);
   const std::vector<uint8_t> png = media::encodePng(renderer_.readPixels());

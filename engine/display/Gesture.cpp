@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Snapshot.h"
 #include "display/Sprite.h"
 
 namespace gpu {
@@ -46,24 +47,26 @@ void Gesture::dispose() {
   disconnect();
 }
 
-std::vector<std::shared_ptr<Gesture>> GestureInput::live() {
-  std::vector<std::shared_ptr<Gesture>> out;
+void GestureInput::live(std::vector<std::shared_ptr<Gesture>>& out) {
   std::erase_if(gestures_, [&](const std::weak_ptr<Gesture>& w) {
     auto g = w.lock();
     if (!g || g->disposed()) return true;
     out.push_back(std::move(g));
     return false;
   });
-  return out;
 }
 
 void GestureInput::feed(int id, TouchPhase phase, Point stagePoint, const DisplayObject* hitAtBegan,
                         double nowMillis) {
-  for (const auto& g : live()) g->feed(id, phase, stagePoint, hitAtBegan, nowMillis);
+  core::Snapshot<std::shared_ptr<Gesture>> gestures;
+  live(gestures.items());
+  for (const auto& g : gestures) g->feed(id, phase, stagePoint, hitAtBegan, nowMillis);
 }
 
 void GestureInput::cancelAll() {
-  for (const auto& g : live()) g->cancel();
+  core::Snapshot<std::shared_ptr<Gesture>> gestures;
+  live(gestures.items());
+  for (const auto& g : gestures) g->cancel();
 }
 
 }  // namespace gpu

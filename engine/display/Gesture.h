@@ -48,7 +48,8 @@ class GestureInput {
   void cancelAll();
 
  private:
-  std::vector<std::shared_ptr<Gesture>> live();
+  // Fills `out` with the gestures still in use, dropping the rest.
+  void live(std::vector<std::shared_ptr<Gesture>>& out);
   std::vector<std::weak_ptr<Gesture>> gestures_;
 };
 

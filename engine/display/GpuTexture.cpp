@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   }
   width_ = w;
   height_ = h;
+  measureOpacity(bitmap);
+  ++renderer_->uploads_;
   if (renderer_->premultiplied()) {
     SDL_UpdateTexture(texture_, nullptr, bitmap.data(), bitmap.strideBytes());
   } else {
@@ -52,6 +55,40 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
     for (uint32_t& p : straight) p = media::Bitmap::unpremultiply(p);
     SDL_UpdateTexture(texture_, nullptr, straight.data(), w * 4);
   }
+}
+
+void GpuTexture::measureOpacity(const media::Bitmap& bitmap) {
+  opaqueRows_.assign(static_cast<std::size_t>(height_), OpaqueRun{});
+  if (!bitmap.transparent()) {
+    for (OpaqueRun& run : opaqueRows_) run = {0, width_};
+    return;
+  }
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = bitmap.row(y);
+    OpaqueRun& widest = opaqueRows_[static_cast<std::size_t>(y)];
+    for (int x = 0; x < width_;) {
+      if ((row[x] >> 24) != 0xFF) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < width_ && (row[x] >> 24) == 0xFF) ++x;
+      if (x - begin > widest.end - widest.begin) widest = {begin, x};
+    }
+  }
+}
+
+bool GpuTexture::opaqueOver(int x0, int y0, int x1, int y1) const {
+  if (width_ <= 0 || height_ <= 0 || x1 <= x0 || y1 <= y0) return false;
+  x0 = std::clamp(x0, 0, width_ - 1);
+  x1 = std::clamp(x1, 1, width_);
+  y0 = std::clamp(y0, 0, height_ - 1);
+  y1 = std::clamp(y1, 1, height_);
+  for (int y = y0; y < y1; ++y) {
+    const OpaqueRun& run = opaqueRows_[static_cast<std::size_t>(y)];
+    if (run.begin > x0 || run.end < x1) return false;
+  }
+  return true;
 }
 
 void GpuTexture::dropGpuMemory() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "display/TextureSource.h"
 #include "media/Bitmap.h"
 
@@ -27,12 +29,16 @@ class GpuTexture {
   int height() const { return height_; }
   SDL_Texture* sdlTexture() const { return texture_; }
   bool released() const { return released_; }
+  // True when every texel of [x0, x1) x [y0, y1) is opaque; texels past the
+  // page's edge count as the edge texel, as the sampler clamps them.
+  bool opaqueOver(int x0, int y0, int x1, int y1) const;
   // Frees the GPU memory and the source for good. Safe to repeat.
   void release();
 
  private:
   friend class Renderer;
   void upload(const media::Bitmap& bitmap);
+  void measureOpacity(const media::Bitmap& bitmap);
   void dropGpuMemory();
   // After a lost context: true when the source gave pixels again.
   bool restore();
@@ -43,6 +49,12 @@ class GpuTexture {
   int width_ = 0;
   int height_ = 0;
   bool released_ = false;
+  // Per row, the widest run of opaque texels [begin, end): enough to tell a
+  // picture that covers the screen, wherever it lies on its page.
+  struct OpaqueRun {
+    int begin = 0, end = 0;
+  };
+  std::vector<OpaqueRun> opaqueRows_;
 };
 
 }  // namespace gpu

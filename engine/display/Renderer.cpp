@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -79,15 +80,25 @@ int Renderer::sdlBlend(BlendMode blend) const { return blend == BlendMode::Scree
 
 void Renderer::renderFrame(const DisplayObject& stage) {
   drawCalls_ = 0;
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, (clearRgb_ >> 16) & 0xFF, (clearRgb_ >> 8) & 0xFF, clearRgb_ & 0xFF, 0xFF);
-  SDL_RenderClear(renderer_);
+  batches_.clear();
+  vertices_.clear();
+  indices_.clear();
+  clearPending_ = true;
   const SDL_Rect vp{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.width),
                     static_cast<int>(viewport_.height)};
-  SDL_RenderSetViewport(renderer_, &vp);
+  const Point output = outputSize();
+  target_ = {-static_cast<double>(vp.x), -static_cast<double>(vp.y), output.x, output.y};
   const Matrix toTarget = Matrix::scaling(vp.w / stageWidth_, vp.h / stageHeight_);
   renderObject(stage, toTarget, 1.0, BlendMode::Normal);
-  flush();
+  lastCleared_ = clearPending_;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (clearPending_) {
+    SDL_SetRenderDrawColor(renderer_, (clearRgb_ >> 16) & 0xFF, (clearRgb_ >> 8) & 0xFF, clearRgb_ & 0xFF, 0xFF);
+    SDL_RenderClear(renderer_);
+    clearPending_ = false;
+  }
+  SDL_RenderSetViewport(renderer_, &vp);
+  submit();
   SDL_RenderSetViewport(renderer_, nullptr);
   drawOverlay();
   lastDrawCalls_ = drawCalls_;
@@ -96,7 +107,6 @@ void Renderer::renderFrame(const DisplayObject& stage) {
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 media::Bitmap Renderer::readPixels() {
-  flush();
   SDL_RenderSetViewport(renderer_, nullptr);
   const Point size = outputSize();
   media::Bitmap out(size.x, size.y, true, 0);
@@ -117,19 +127,58 @@ void Renderer::renderObject(const DisplayObject& object, const Matrix& parentToT
 }
 
 void Renderer::prepareBatch(const GpuTexture* texture, BlendMode blend) {
-  if (texture != batchTexture_ || blend != batchBlend_) flush();
-  batchTexture_ = texture;
-  batchBlend_ = blend;
+  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) return;
+  batches_.push_back({texture, blend, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
+}
+
+// An axis-aligned quad, opaque where it lands on the whole target. The
+// texels reached include the bilinear neighbours of every pixel centre.
+bool Renderer::coversTarget(const GpuTexture* texture, const Point corners[4], const Point uv[4]) const {
+  constexpr double eps = 1e-3;
+  const auto same = [](double a, double b) { return std::fabs(a - b) < eps; };
+  if (!same(corners[0].y, corners[1].y) || !same(corners[1].x, corners[2].x) || !same(corners[2].y, corners[3].y) ||
+      !same(corners[3].x, corners[0].x))
+    return false;
+  const double left = std::fmin(corners[0].x, corners[2].x), right = std::fmax(corners[0].x, corners[2].x);
+  const double top = std::fmin(corners[0].y, corners[2].y), bottom = std::fmax(corners[0].y, corners[2].y);
+  if (left > target_.x + eps || top > target_.y + eps || right < target_.right() - eps ||
+      bottom < target_.bottom() - eps)
+    return false;
+  if (!texture) return true;
+  if (!same(uv[0].y, uv[1].y) || !same(uv[1].x, uv[2].x) || !same(uv[2].y, uv[3].y) || !same(uv[3].x, uv[0].x))
+    return false;
+  // Texel coordinates of the target's first and last pixel centres.
+  const double pw = texture->width(), ph = texture->height();
+  const auto texelX = [&](double x) {
+    return (uv[0].x + (x - corners[0].x) / (corners[2].x - corners[0].x) * (uv[2].x - uv[0].x)) * pw;
+  };
+  const auto texelY = [&](double y) {
+    return (uv[0].y + (y - corners[0].y) / (corners[2].y - corners[0].y) * (uv[2].y - uv[0].y)) * ph;
+  };
+  const double ua = texelX(target_.x + 0.5), ub = texelX(target_.right() - 0.5);
+  const double va = texelY(target_.y + 0.5), vb = texelY(target_.bottom() - 0.5);
+  const int x0 = static_cast<int>(std::floor(std::fmin(ua, ub) - 0.5));
+  const int x1 = static_cast<int>(std::floor(std::fmax(ua, ub) - 0.5)) + 2;
+  const int y0 = static_cast<int>(std::floor(std::fmin(va, vb) - 0.5));
+  const int y1 = static_cast<int>(std::floor(std::fmax(va, vb) - 0.5)) + 2;
+  return texture->opaqueOver(x0, y0, x1, y1);
 }
 
 void Renderer::drawQuad(const GpuTexture* texture, const Point corners[4], const Point uv[4], uint32_t rgb,
                         double alpha, BlendMode blend) {
   if (texture && !texture->sdlTexture()) return;
-  prepareBatch(texture, blend);
   const double m = premultiplied_ ? alpha : 1.0;
   const uint8_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * m), g = channel(((rgb >> 8) & 0xFF) / 255.0 * m),
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);
-  const int base = static_cast<int>(vertices_.size());
+  // What lies under an opaque cover of the whole target never shows.
+  if (a == 0xFF && blend == BlendMode::Normal && coversTarget(texture, corners, uv)) {
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clearPending_ = false;
+  }
+  prepareBatch(texture, blend);
+  const int base = static_cast<int>(vertices_.size()) - batches_.back().firstVertex;
   // SDL refuses a whole batch over one coordinate outside 0..1, as a region
   // reaching past its page would give.
   auto unit = [](double v) { return static_cast<float>(std::fmin(std::fmax(v, 0.0), 1.0)); };
@@ -145,24 +194,32 @@ void Renderer::drawTriangles(const std::vector<Point>& points, uint32_t rgb, dou
   const double m = premultiplied_ ? alpha : 1.0;
   const uint8_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * m), g = channel(((rgb >> 8) & 0xFF) / 255.0 * m),
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);
+  const int first = batches_.back().firstVertex;
   for (const Point& p : points) {
-    indices_.push_back(static_cast<int>(vertices_.size()));
+    indices_.push_back(static_cast<int>(vertices_.size()) - first);
     vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a, 0, 0});
   }
 }
 
-void Renderer::flush() {
-  if (indices_.empty()) return;
-  SDL_Texture* texture = batchTexture_ ? batchTexture_->sdlTexture() : nullptr;
-  const auto mode = static_cast<SDL_BlendMode>(sdlBlend(batchBlend_));
-  if (texture) SDL_SetTextureBlendMode(texture, mode);
-  else SDL_SetRenderDrawBlendMode(renderer_, mode);
+void Renderer::submit() {
   constexpr int stride = sizeof(Vertex);
-  const Vertex& first = vertices_.front();
-  SDL_RenderGeometryRaw(renderer_, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.r), stride,
-                        &first.u, stride, static_cast<int>(vertices_.size()), indices_.data(),
-                        static_cast<int>(indices_.size()), sizeof(int));
-  ++drawCalls_;
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    const bool last = i + 1 == batches_.size();
+    const int vertexEnd = last ? static_cast<int>(vertices_.size()) : batches_[i + 1].firstVertex;
+    const int indexEnd = last ? static_cast<int>(indices_.size()) : batches_[i + 1].firstIndex;
+    if (indexEnd == batch.firstIndex) continue;
+    SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture() : nullptr;
+    const auto mode = static_cast<SDL_BlendMode>(sdlBlend(batch.blend));
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    const Vertex& first = vertices_[static_cast<std::size_t>(batch.firstVertex)];
+    SDL_RenderGeometryRaw(renderer_, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.r), stride,
+                          &first.u, stride, vertexEnd - batch.firstVertex, &indices_[static_cast<std::size_t>(batch.firstIndex)],
+                          indexEnd - batch.firstIndex, sizeof(int));
+    ++drawCalls_;
+  }
+  batches_.clear();
   vertices_.clear();
   indices_.clear();
 }
@@ -170,67 +227,93 @@ void Renderer::flush() {
 void Renderer::updateOverlay(const media::Bitmap& pixels) {
   const int w = pixels.width(), h = pixels.height();
   if (pixels.disposed() || w <= 0 || h <= 0) return;
-  if (overlay_ && (!overlayPixels_ || overlayPixels_->width() != w || overlayPixels_->height() != h)) {
+  if (overlay_ && (overlayWidth_ != w || overlayHeight_ != h)) {
     SDL_DestroyTexture(overlay_);
     overlay_ = nullptr;
   }
-  overlayPixels_ = pixels;
-  if (!premultiplied_) {
-    uint32_t* p = overlayPixels_->data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) p[i] = media::Bitmap::unpremultiply(p[i]);
-  }
   if (!overlay_) {
-    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    // Static: a streaming texture would keep a second whole copy on our side.
+    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!overlay_) return;
+    overlayWidth_ = w;
+    overlayHeight_ = h;
   }
-  SDL_UpdateTexture(overlay_, nullptr, overlayPixels_->data(), overlayPixels_->strideBytes());
+  uploadOverlayRows(pixels, 0, 0, w, h);
 }
 
 void Renderer::updateOverlay(const media::Bitmap& pixels, const Rect& area) {
   const int w = pixels.width(), h = pixels.height();
-  if (!overlay_ || !overlayPixels_ || overlayPixels_->width() != w || overlayPixels_->height() != h)
-    return updateOverlay(pixels);
+  if (!overlay_ || overlayWidth_ != w || overlayHeight_ != h) return updateOverlay(pixels);
   if (pixels.disposed()) return;
   const auto clampTo = [](double v, int limit) { return v > 0 ? static_cast<int>(std::fmin(v, limit)) : 0; };
   const int x0 = clampTo(std::floor(area.x), w), y0 = clampTo(std::floor(area.y), h);
   const int x1 = clampTo(std::ceil(area.right()), w), y1 = clampTo(std::ceil(area.bottom()), h);
   if (x1 <= x0 || y1 <= y0) return;
-  // The kept copy stays whole, for rebuilding the texture after a lost context.
+  uploadOverlayRows(pixels, x0, y0, x1, y1);
+}
+
+void Renderer::uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1) {
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  ++uploads_;
+  if (premultiplied_) {
+    SDL_UpdateTexture(overlay_, &rect, pixels.row(y0) + x0, pixels.strideBytes());
+    return;
+  }
+  straight_.resize(static_cast<std::size_t>(rect.w) * rect.h);
   for (int y = y0; y < y1; ++y) {
     const uint32_t* from = pixels.row(y) + x0;
-    uint32_t* to = overlayPixels_->row(y) + x0;
-    if (premultiplied_) std::memcpy(to, from, static_cast<std::size_t>(x1 - x0) * 4);
-    else
-      for (int x = 0; x < x1 - x0; ++x) to[x] = media::Bitmap::unpremultiply(from[x]);
+    uint32_t* to = straight_.data() + static_cast<std::size_t>(y - y0) * rect.w;
+    for (int x = 0; x < rect.w; ++x) to[x] = media::Bitmap::unpremultiply(from[x]);
   }
-  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-  SDL_UpdateTexture(overlay_, &rect, overlayPixels_->row(y0) + x0, overlayPixels_->strideBytes());
+  SDL_UpdateTexture(overlay_, &rect, straight_.data(), rect.w * 4);
+}
+
+void Renderer::releaseOverlay() {
+  if (overlay_) SDL_DestroyTexture(overlay_);
+  overlay_ = nullptr;
+}
+
+void Renderer::setOverlayAreas(const std::vector<Rect>& areas) {
+  overlayAreasSet_ = true;
+  overlayAreas_ = areas;
 }
 
 void Renderer::drawOverlay() {
   if (!overlayShown_ || !overlay_) return;
   SDL_SetTextureBlendMode(overlay_, static_cast<SDL_BlendMode>(normalBlend_));
-  SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
-  ++drawCalls_;
+  if (!overlayAreasSet_) {
+    SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
+    ++drawCalls_;
+    return;
+  }
+  // The overlay is shown 1:1 with the target; its empty parts need no pass.
+  const Point output = outputSize();
+  const double sx = output.x / overlayWidth_, sy = output.y / overlayHeight_;
+  for (const Rect& area : overlayAreas_) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, overlayWidth_);
+    const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, overlayHeight_);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(area.right())), 0, overlayWidth_);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(area.bottom())), 0, overlayHeight_);
+    if (x1 <= x0 || y1 <= y0) continue;
+    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect to{static_cast<float>(x0 * sx), static_cast<float>(y0 * sy), static_cast<float>((x1 - x0) * sx),
+                       static_cast<float>((y1 - y0) * sy)};
+    SDL_RenderCopyF(renderer_, overlay_, &from, &to);
+    ++drawCalls_;
+  }
 }
 
 int Renderer::restoreTextures() {
   int failed = 0;
   for (GpuTexture* t : textures_)
     if (!t->released() && !t->restore()) ++failed;
-  if (overlayPixels_) {
-    if (overlay_) SDL_DestroyTexture(overlay_);
-    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 overlayPixels_->width(), overlayPixels_->height());
-    if (overlay_) SDL_UpdateTexture(overlay_, nullptr, overlayPixels_->data(), overlayPixels_->strideBytes());
-  }
+  // The overlay comes back with the caller's next whole upload.
+  releaseOverlay();
   return failed;
 }
 
 int Renderer::simulateContextLoss() {
   for (GpuTexture* t : textures_) t->dropGpuMemory();
-  if (overlay_) SDL_DestroyTexture(overlay_);
-  overlay_ = nullptr;
   return restoreTextures();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -28,7 +27,9 @@ class GpuTexture;
 // hold premultiplied pixels and are blended as such: normal is (ONE,
 // ONE_MINUS_SRC_ALPHA), screen is (ONE, ONE_MINUS_SRC_COLOR). Triangles are
 // collected while the texture and the blend mode stay the same and sent as
-// one draw call. Back ends without custom blend modes (SDL's software
+// one draw call. A frame is sent whole at its end, so an opaque picture that
+// covers the whole target drops the clear and everything drawn before it:
+// on a fill-bound device each pixel is then written about once. Back ends without custom blend modes (SDL's software
 // renderer) fall back to straight-alpha textures with SDL's BLEND for
 // normal and ADD for screen, which is brighter than screen where both the
 // picture and what lies below are light.
@@ -57,18 +58,30 @@ class Renderer {
   // how many draw calls the frame took.
   void renderFrame(const DisplayObject& stage);
   int drawCalls() const { return lastDrawCalls_; }
+  // Whether the last frame cleared the target (no opaque cover hid it).
+  bool clearedLastFrame() const { return lastCleared_; }
+  // Texture uploads since the renderer was made: pages, and overlay updates.
+  uint64_t uploads() const { return uploads_; }
   void present();
   // The pixels of the render target as drawn so far (opaque).
   media::Bitmap readPixels();
 
-  // A device-sized picture drawn above the tree, uploaded as one streaming
-  // texture; the classic display is composited through it.
+  // A device-sized picture drawn above the tree, uploaded as one texture; the classic display is composited through it. No copy is
+  // kept: after a lost context overlayNeedsUpload() is true until the
+  // caller hands the picture over again.
   void updateOverlay(const media::Bitmap& pixels);
   // Uploads only the whole-pixel area of the same-sized picture; anything
   // else (a new size, no texture yet) uploads it all.
   void updateOverlay(const media::Bitmap& pixels, const Rect& area);
+  bool overlayNeedsUpload() const { return !overlay_; }
+  // Frees the overlay's texture; the next update uploads the whole picture.
+  void releaseOverlay();
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }
+  // The parts of the overlay that hold anything, in device pixels; only they
+  // are drawn, and none at all when the list is empty. Until it is first
+  // set the whole overlay is drawn.
+  void setOverlayAreas(const std::vector<Rect>& areas);
 
   // Rebuilds every texture from its source, as after SDL_RENDER_DEVICE_RESET.
   // Returns how many could not be rebuilt (they draw nothing).
@@ -93,10 +106,19 @@ class Renderer {
     uint8_t r, g, b, a;
     float u, v;
   };
-  void flush();
+  // A run of triangles of one texture and blend mode; indices count from firstVertex.
+  struct Batch {
+    const GpuTexture* texture;
+    BlendMode blend;
+    int firstVertex;
+    int firstIndex;
+  };
+  void submit();
   void prepareBatch(const GpuTexture* texture, BlendMode blend);
+  bool coversTarget(const GpuTexture* texture, const Point corners[4], const Point uv[4]) const;
   int sdlBlend(BlendMode blend) const;
   void drawOverlay();
+  void uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1);
 
   SDL_Renderer* renderer_ = nullptr;
   bool premultiplied_ = true;
@@ -108,16 +130,25 @@ class Renderer {
 
   std::unordered_set<GpuTexture*> textures_;
 
-  const GpuTexture* batchTexture_ = nullptr;
-  BlendMode batchBlend_ = BlendMode::Normal;
+  // The frame so far, sent by submit(); kept between frames for their capacity.
+  std::vector<Batch> batches_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+  bool clearPending_ = false;
+  // The render target in viewport coordinates, for the cover test.
+  Rect target_;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
+  bool lastCleared_ = false;
+  uint64_t uploads_ = 0;
 
   SDL_Texture* overlay_ = nullptr;
-  std::optional<media::Bitmap> overlayPixels_;
+  int overlayWidth_ = 0, overlayHeight_ = 0;
   bool overlayShown_ = false;
+  bool overlayAreasSet_ = false;
+  std::vector<Rect> overlayAreas_;
+  // Straight-alpha rows for back ends without premultiplied blending.
+  std::vector<uint32_t> straight_;
 };
 
 }  // namespace gpu

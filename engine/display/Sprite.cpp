@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Snapshot.h"
 #include "display/Renderer.h"
 
 namespace gpu {
@@ -142,7 +143,7 @@ void Sprite::render(Renderer& renderer, const Matrix& toTarget, double alpha, Bl
 
 void Sprite::forEachInSubtree(const std::function<void(DisplayObject&)>& visit) {
   visit(*this);
-  const auto snapshot = children_;
+  core::Snapshot<DisplayObjectPtr> snapshot(children_);
   for (const auto& c : snapshot) c->forEachInSubtree(visit);
 }
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "core/Faults.h"
+#include "core/Snapshot.h"
 
 namespace gpu {
 
 void Stage::advanceFrame() {
-  std::vector<std::pair<DisplayObjectPtr, std::shared_ptr<FrameEntry>>> due;
+  core::Snapshot<std::pair<DisplayObjectPtr, std::shared_ptr<FrameEntry>>> due;
   forEachInSubtree([&](DisplayObject& o) {
-    for (const auto& entry : o.frameListeners_) due.emplace_back(o.shared_from_this(), entry);
+    for (const auto& entry : o.frameListeners_) due.items().emplace_back(o.shared_from_this(), entry);
   });
   for (const auto& [object, entry] : due) {
     if (!entry->alive || object->disposed() || object->stage() != this) continue;

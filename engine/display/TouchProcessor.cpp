@@ -2,23 +2,27 @@
 
 #include <vector>
 
+#include "core/Snapshot.h"
 #include "display/Sprite.h"
 
 namespace gpu {
 
-namespace {
-void bubble(const DisplayObjectPtr& target, const Touch& touch) {
+void TouchProcessor::bubble(const DisplayObjectPtr& target, const Touch& touch) {
   // Handlers may re-parent or dispose what they touch: fix the path first.
-  std::vector<DisplayObjectPtr> path;
-  for (DisplayObject* o = target.get(); o; o = o->parent()) path.push_back(o->shared_from_this());
-  TouchEvent event({touch});
+  core::Snapshot<DisplayObjectPtr> path;
+  for (DisplayObject* o = target.get(); o; o = o->parent()) path.items().push_back(o->shared_from_this());
+  // The event's list borrows the kept buffer, so a move allocates nothing.
+  std::vector<Touch> touches = std::move(touchBuffer_);
+  touches.assign(1, touch);
+  TouchEvent event(std::move(touches));
   event.target = target.get();
   for (const auto& o : path) {
     o->dispatchEvent(event);
     if (event.propagationStopped) break;
   }
+  event.touches.clear();
+  touchBuffer_ = std::move(event.touches);
 }
-}  // namespace
 
 DisplayObjectPtr TouchProcessor::process(int id, TouchPhase phase, Point stagePoint) {
   DisplayObjectPtr target;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "display/Stage.h"
 #include "display/Touch.h"
@@ -22,8 +23,11 @@ class TouchProcessor {
   void cancelAll() { active_.clear(); }
 
  private:
+  void bubble(const DisplayObjectPtr& target, const Touch& touch);
+
   Stage& stage_;
   std::map<int, DisplayObjectPtr> active_;
+  std::vector<Touch> touchBuffer_;
 };
 
 }  // namespace gpu

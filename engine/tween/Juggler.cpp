@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Faults.h"
+#include "core/Snapshot.h"
 
 namespace tween {
 
@@ -78,7 +79,7 @@ std::size_t Juggler::size() const {
 
 void Juggler::advanceTo(double nowMillis) {
   // Tweens added by callbacks during this walk take their first step next time.
-  const auto snapshot = tweens_;
+  core::Snapshot<std::shared_ptr<Tween>> snapshot(tweens_);
   for (const auto& t : snapshot)
     if (t->alive) core::guarded("a tween", [&] { step(*t, nowMillis); });
   std::erase_if(tweens_, [](const auto& t) { return !t->alive; });

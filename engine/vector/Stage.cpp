@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Snapshot.h"
 #include "vector/Draw.h"
 #include "vector/InkBounds.h"
 #include "vector/MouseEvent.h"
@@ -75,10 +76,10 @@ DisplayObject* Stage::objectUnder(Point devicePx) {
 
 void Stage::bubble(const std::string& type, DisplayObject* target, Point devicePx) {
   // Hold the whole chain: listeners may take objects off the stage.
-  std::vector<std::shared_ptr<DisplayObject>> chain;
+  core::Snapshot<std::shared_ptr<DisplayObject>> chain;
   for (DisplayObject* o = target; o; o = o->parent())
-    if (auto held = o->weak_from_this().lock()) chain.push_back(std::move(held));
-  if (chain.empty()) return;
+    if (auto held = o->weak_from_this().lock()) chain.items().push_back(std::move(held));
+  if (chain.items().empty()) return;
   MouseEvent event(type, devicePx, target->globalToLocal(devicePx));
   for (const auto& o : chain) {
     o->dispatchEvent(event);
@@ -142,6 +143,11 @@ bool Stage::render() {
   redrawn_ = damage_.take();
   if (redrawn_.empty()) return false;
   redraw(surface_, *this, redrawn_);
+  Damage shown(width_, height_);
+  if (const auto* list = children())
+    for (const auto& child : *list)
+      if (const auto area = inkOnRoot(*child)) shown.add(*area);
+  shown_ = shown.take();
   return true;
 }
 

@@ -42,8 +42,12 @@ class Stage : public Sprite {
   // changed object was and where it is now. True when anything was redrawn.
   bool render();
   const media::Bitmap& surface() const { return surface_; }
-  // The surface areas the last render redrew, whole pixels; nothing else changed.
+  // The surface areas the last render redrew, whole pixels; nothing else
+  // changed. Empty when the last render changed nothing.
   const std::vector<core::Rect>& redrawn() const { return redrawn_; }
+  // Where the surface holds anything, as of the last render: the areas its
+  // children show, whole pixels. Empty when the stage shows nothing.
+  const std::vector<core::Rect>& shownAreas() const { return shown_; }
 
  private:
   friend class DisplayObject;
@@ -60,6 +64,7 @@ class Stage : public Sprite {
   bool redrawAll_ = true;
   std::unordered_map<const DisplayObject*, std::weak_ptr<const DisplayObject>> changing_;
   std::vector<core::Rect> redrawn_;
+  std::vector<core::Rect> shown_;
   std::weak_ptr<DisplayObject> pressed_;
 };
 

@@ -209,8 +209,8 @@ GameHost::GameHost(const Options& options)
   if (options.pumpEvents.value_or(!options.headless)) hooks_.push_back(loop_.addHook(core::Phase::Input, [this] { window_.pumpEvents(); }));
   // After the per-frame event, before the GPU tree draws: the classic display above it.
   hooks_.push_back(loop_.addHook(core::Phase::Frame, [this] {
-    if (classicStage_->render())
-      for (const core::Rect& area : classicStage_->redrawn()) engine_.updateOverlay(classicStage_->surface(), area);
+    classicStage_->render();
+    engine_.composeOverlay(classicStage_->surface(), classicStage_->redrawn(), classicStage_->shownAreas());
   }));
   engine_.setOverlay(true);
 }

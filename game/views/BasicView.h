@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Signal.h"
 #include "display/Sprite.h"
@@ -22,6 +23,9 @@ class BasicView : public gpu::Sprite {
   std::optional<std::string> lastAction;
   // Dispatched by the screen with itself when its load has finished building.
   core::Signal<const std::shared_ptr<BasicView>&> onLoadComplete;
+
+  // The screen's class name without its namespace, as the frame figures name it.
+  std::string_view className() const;
 
   virtual void load() { lastAction = "load"; }
   virtual void unload() { lastAction = "unload"; }

@@ -182,7 +182,7 @@ TEST(Rendering, ImagesOfOnePageBatchIntoOneDrawCall) {
   EXPECT_EQ(f.gpu.renderer.drawCalls(), 5);
 }
 
-TEST(Rendering, OverlayIsDrawnAboveTheTreeAndSurvivesALostContext) {
+TEST(Rendering, OverlayIsDrawnAboveTheTreeAndComesBackWithTheNextUploadAfterALostContext) {
   Frame f;
   f.cover(0xFF0000FF);
   media::Bitmap overlay(64, 64, true, 0);
@@ -195,14 +195,18 @@ TEST(Rendering, OverlayIsDrawnAboveTheTreeAndSurvivesALostContext) {
   EXPECT_EQ(px.getPixel32(50, 10), 0xFF0000FFu);  // transparent there: the tree shows
   EXPECT_EQ(f.gpu.renderer.drawCalls(), 2);
 
+  // No copy is kept: the owner of the picture hands it over again.
   f.gpu.renderer.simulateContextLoss();
-  px = f.draw();
-  EXPECT_EQ(px.getPixel32(10, 10), 0xFFFFFF00u);
+  EXPECT_TRUE(f.gpu.renderer.overlayNeedsUpload());
+  EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFF0000FFu);
+  f.gpu.renderer.updateOverlay(overlay, {0, 0, 1, 1});
+  EXPECT_FALSE(f.gpu.renderer.overlayNeedsUpload());
+  EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFFFFFF00u);
   f.gpu.renderer.setOverlay(false);
   EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFF0000FFu);
 }
 
-TEST(Rendering, AnOverlayAreaUploadsOnlyThatAreaAndItsCopyKeepsUp) {
+TEST(Rendering, AnOverlayAreaUploadsOnlyThatArea) {
   for (const std::string driver : {"", "software"}) {
     SCOPED_TRACE("driver " + driver);
     Frame f(driver);
@@ -221,17 +225,137 @@ TEST(Rendering, AnOverlayAreaUploadsOnlyThatAreaAndItsCopyKeepsUp) {
     EXPECT_EQ(px.getPixel32(4, 4), 0xFFFFFF00u);
     EXPECT_EQ(px.getPixel32(55, 30), 0xFF0000FFu);
 
-    // After a lost context the texture comes back as it was shown.
-    f.gpu.renderer.simulateContextLoss();
-    px = f.draw();
-    EXPECT_EQ(px.getPixel32(45, 15), 0xFF00FF00u);
-    EXPECT_EQ(px.getPixel32(4, 4), 0xFFFFFF00u);
-
     // A picture of another size goes up whole.
     media::Bitmap smaller(32, 32, true, 0xFF00FF00);
     f.gpu.renderer.updateOverlay(smaller, {0, 0, 1, 1});
     EXPECT_EQ(f.draw().getPixel32(40, 40), 0xFF00FF00u) << "stretched over the window";
   }
+}
+
+TEST(Rendering, OnlyTheOverlayAreasThatShowAnythingAreDrawn) {
+  Frame f;
+  f.cover(0xFF0000FF);
+  f.gpu.renderer.setOverlay(true);
+  media::Bitmap overlay(64, 64, true, 0xFFFFFF00);
+  f.gpu.renderer.updateOverlay(overlay);
+  f.gpu.renderer.setOverlayAreas({{0, 0, 16, 16}, {40.5, 40, 10, 10}});
+  media::Bitmap px = f.draw();
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), 3);
+  EXPECT_EQ(px.getPixel32(8, 8), 0xFFFFFF00u);
+  EXPECT_EQ(px.getPixel32(40, 45), 0xFFFFFF00u) << "the area grows to whole pixels";
+  EXPECT_EQ(px.getPixel32(30, 30), 0xFF0000FFu) << "outside every area";
+
+  f.gpu.renderer.setOverlayAreas({});
+  px = f.draw();
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), 1) << "nothing shown: no overlay pass";
+  EXPECT_EQ(px.getPixel32(8, 8), 0xFF0000FFu);
+}
+
+TEST(EngineFrame, ComposingTheOverlayUploadsWhatWasRedrawnAndAllOfItAfterALostContext) {
+  core::Loop loop(std::make_shared<core::VirtualClock>());
+  core::Window window(core::Window::Options{"engine", 32, 32, false});
+  gpu::Engine engine(window, loop, {0, 0, 32, 32}, 16, 16);
+  engine.setOverlay(true);
+  gpu::Renderer& r = engine.renderer();
+  media::Bitmap surface(32, 32, true, 0);
+  surface.fillRect({0, 0, 8, 8}, 0xFFFF0000);
+  const std::vector<core::Rect> corner{{0, 0, 8, 8}};
+  engine.composeOverlay(surface, corner, corner);
+  r.renderFrame(engine.stage());
+  EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFFFF0000u);
+
+  const uint64_t uploads = r.uploads();
+  engine.composeOverlay(surface, {}, corner);  // nothing redrawn: nothing goes up
+  EXPECT_EQ(r.uploads(), uploads);
+
+  surface.fillRect({0, 0, 8, 8}, 0xFF00FF00);
+  r.simulateContextLoss();
+  engine.composeOverlay(surface, {}, corner);
+  EXPECT_EQ(r.uploads(), uploads + 1);
+  r.renderFrame(engine.stage());
+  EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF00FF00u);
+
+  // While nothing shows the texture is given back, and comes back whole.
+  engine.composeOverlay(surface, corner, {});
+  EXPECT_TRUE(r.overlayNeedsUpload());
+  surface.fillRect({0, 0, 8, 8}, 0xFF0000FF);
+  engine.composeOverlay(surface, {}, corner);
+  EXPECT_EQ(r.uploads(), uploads + 2);
+  r.renderFrame(engine.stage());
+  EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF0000FFu);
+}
+
+// A frame is sent whole, so an opaque cover of the target hides the clear
+// and what was drawn before it.
+struct CoverCase {
+  const char* what;
+  uint32_t argb;           // the picture, straight ARGB
+  core::Rect transparent;  // a part of it cleared to nothing, in its pixels
+  double x, y, scale, alpha;
+  BlendMode blend;
+  bool covers;
+  friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class Covering : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(Covering, AnOpaqueCoverOfTheWholeTargetDropsTheClearAndWhatLiesBelow) {
+  const CoverCase& c = GetParam();
+  Frame f;
+  f.stage->addChild(std::make_shared<Quad>(8, 8, 0xFF0000));  // below the cover, if it is one
+  auto bitmap = std::make_shared<media::Bitmap>(48, 48, true, c.argb);
+  bitmap->fillRect(c.transparent, 0);
+  auto image = std::make_shared<Image>(gpu::Texture::fromBitmap(f.gpu.renderer, bitmap));
+  image->setX(c.x);
+  image->setY(c.y);
+  image->setScale(c.scale);
+  image->setAlpha(c.alpha);
+  image->setBlendMode(c.blend);
+  f.stage->addChild(image);
+  const media::Bitmap px = f.draw();
+  EXPECT_EQ(f.gpu.renderer.clearedLastFrame(), !c.covers);
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), c.covers ? 1 : 2);
+  if (c.covers) {
+    EXPECT_EQ(px.getPixel32(2, 2), c.argb);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Covering,
+    testing::Values(
+        CoverCase{"an opaque picture past every edge", 0xFF20C0FF, {}, -4, -4, 1, 1, BlendMode::Normal, true},
+        CoverCase{"transparent just past the last sampled texel", 0xFF20C0FF, {0, 33, 48, 15}, 0, 0, 1, 1,
+                  BlendMode::Normal, true},
+        CoverCase{"magnified, its transparent part off screen", 0xFF20C0FF, {0, 24, 48, 24}, 0, 0, 2, 1,
+                  BlendMode::Normal, true},
+        CoverCase{"a transparent texel sampled at the edge", 0xFF20C0FF, {0, 32, 48, 16}, 0, 0, 1, 1,
+                  BlendMode::Normal, false},
+        CoverCase{"a hole in the middle", 0xFF20C0FF, {10, 10, 1, 1}, 0, 0, 1, 1, BlendMode::Normal, false},
+        CoverCase{"translucent pixels", 0xF020C0FF, {}, 0, 0, 1, 1, BlendMode::Normal, false},
+        CoverCase{"faded", 0xFF20C0FF, {}, 0, 0, 1, 0.99, BlendMode::Normal, false},
+        CoverCase{"screened", 0xFF20C0FF, {}, 0, 0, 1, 1, BlendMode::Screen, false},
+        CoverCase{"short of the right edge", 0xFF20C0FF, {}, 0, 0, 0.6, 1, BlendMode::Normal, false}),
+    [](const testing::TestParamInfo<CoverCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(Rendering, ARegionCoversWhereverItLiesOnItsPageAndRotatedCoversDoNotCount) {
+  Frame f;
+  auto page = std::make_shared<media::Bitmap>(128, 64, true, 0);
+  page->fillRect({70, 10, 34, 34}, 0xFF40A040);
+  auto texture = gpu::Texture::fromBitmap(f.gpu.renderer, page);
+  f.stage->addChild(std::make_shared<Quad>(8, 8, 0xFF0000));
+  auto region = std::make_shared<Image>(gpu::Texture::region(texture, {71, 11, 32, 32}));
+  f.stage->addChild(region);
+  f.draw();
+  EXPECT_FALSE(f.gpu.renderer.clearedLastFrame());
+  EXPECT_EQ(f.gpu.renderer.drawCalls(), 1);
+
+  region->setPivotX(16);
+  region->setPivotY(16);
+  region->setX(16);
+  region->setY(16);
+  region->setRotation(std::numbers::pi / 2);
+  f.draw();
+  EXPECT_TRUE(f.gpu.renderer.clearedLastFrame());
 }
 
 struct ContextLoss : testing::Test {

@@ -153,6 +153,25 @@ TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
   EXPECT_TRUE(stage->render());
 }
 
+TEST_F(StageTest, KnowsWhereItShowsAnythingAsOfItsLastRender) {
+  EXPECT_TRUE(stage->render());
+  EXPECT_TRUE(stage->shownAreas().empty());
+  auto b = button(10, 10, 20, 20);
+  auto far = button(100, 10, 20.5, 20);
+  stage->addChild(b);
+  stage->addChild(far);
+  EXPECT_TRUE(stage->shownAreas().empty()) << "not before the render";
+  stage->render();
+  EXPECT_EQ(stage->shownAreas(), (std::vector<core::Rect>{{10, 10, 20, 20}, {100, 10, 21, 20}}));
+  far->setX(25);  // meets the other: one area
+  stage->render();
+  EXPECT_EQ(stage->shownAreas(), (std::vector<core::Rect>{{10, 10, 36, 20}}));
+  b->setVisible(false);
+  far->setVisible(false);
+  stage->render();
+  EXPECT_TRUE(stage->shownAreas().empty());
+}
+
 }  // namespace
 
 namespace {
