@@ -31,7 +31,8 @@ ImageResult decodeJpeg(std::span<const uint8_t> bytes) {
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
   if (tjDecompressHeader3(handle.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colorspace) != 0)
     return ImageResult::failure(turboError(handle.get()));
-  if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide)
+  if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide ||
+      static_cast<long long>(width) * height > maxImagePixels)
     return ImageResult::failure("jpeg: unsupported size " + std::to_string(width) + "x" + std::to_string(height));
   if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) return ImageResult::failure("jpeg: CMYK is not supported");
 

@@ -89,6 +89,8 @@ ImageResult decodePng(std::span<const uint8_t> bytes) {
                         ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA || spng_get_trns(ctx.get(), &trns) == 0;
   const int width = static_cast<int>(ihdr.width);
   const int height = static_cast<int>(ihdr.height);
+  if (static_cast<long long>(width) * height > maxImagePixels)
+    return ImageResult::failure("png: unsupported size " + std::to_string(width) + "x" + std::to_string(height));
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
 
   try {
