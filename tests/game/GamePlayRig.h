@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PlayViewRig.h"
+#include "ShiftKey.h"
 #include "core/Application.h"
 #include "core/Keys.h"
 #include "game/LevelTable.h"
@@ -104,19 +105,8 @@ class GamePlayRig : public ::testing::Test {
     holdShift(false);
   }
 
-  // The key state lives for the process, so every test shares one classic stage for it.
-  static vec::Stage& keyStage() {
-    static const auto stage = [] {
-      auto s = std::make_shared<vec::Stage>(64, 64);
-      game::Key::initialize(*s);
-      return s;
-    }();
-    return *stage;
-  }
-  static void holdShift(bool held) {
-    if (held) keyStage().keyDown.dispatch(core::keys::Shift);
-    else keyStage().keyUp.dispatch(core::keys::Shift);
-  }
+  static vec::Stage& keyStage() { return shift_key::keyStage(); }
+  static void holdShift(bool held) { shift_key::holdShift(held); }
 
   // Makes the level current and loads the screen, as the switch does
   // before the fade-in; with `solved` the pieces are cut lying home.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "ShiftKey.h"
 #include "core/Keys.h"
 #include "game/LevelTable.h"
 #include "game/MainProject.h"
@@ -64,19 +65,8 @@ class PuzzleRig : public HeadlessGame {
     return options;
   }
 
-  // The key state lives for the process, so every test shares one classic stage for it.
-  static vec::Stage& keyStage() {
-    static const auto stage = [] {
-      auto s = std::make_shared<vec::Stage>(64, 64);
-      game::Key::initialize(*s);
-      return s;
-    }();
-    return *stage;
-  }
-  static void holdShift(bool held) {
-    if (held) keyStage().keyDown.dispatch(core::keys::Shift);
-    else keyStage().keyUp.dispatch(core::keys::Shift);
-  }
+  static vec::Stage& keyStage() { return shift_key::keyStage(); }
+  static void holdShift(bool held) { shift_key::holdShift(held); }
 
   void SetUp() override {
     keyStage();
