@@ -88,15 +88,7 @@ TEST_F(WholeGameMenusTest, TheChosenLevelOpensTheMapAtItsSpot) {
     SCOPED_TRACE(c.label);
     tapOn("mainMenu", "btn_load_game");
     ASSERT_NO_FATAL_FAILURE(settle("selectGameView"));
-    for (int i = 0; i < c.page; ++i) {
-      // A swipe to the right turns back a page; from the first it wraps to the last.
-      input.press({150, 240});
-      frames(1);
-      input.move({450, 240});
-      frames(1);
-      input.release({450, 240});
-      frames(60);
-    }
+    for (int i = 0; i < c.page; ++i) swipeBackAPage();
     gpu::DisplayObject* box = autoplay::Scene::findLabelled(*scene.screen("selectGameView"), c.label);
     ASSERT_NE(box, nullptr);
     tapAt(scene.centreOf(*box));

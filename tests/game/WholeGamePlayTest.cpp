@@ -71,12 +71,7 @@ TEST_F(WholeGamePlayTest, TheLastLevelsLeadToTheBossWithoutTheMapThenToTheEnd) {
   ASSERT_NO_FATAL_FAILURE(settle("mainMenu", 6000));
   tapOn("mainMenu", "btn_load_game");
   ASSERT_NO_FATAL_FAILURE(settle("selectGameView"));
-  input.press({150, 240});
-  frames(1);
-  input.move({450, 240});
-  frames(1);
-  input.release({450, 240});
-  frames(60);
+  swipeBackAPage();
   gpu::DisplayObject* box = autoplay::Scene::findLabelled(*scene.screen("selectGameView"), "49");
   ASSERT_NE(box, nullptr);
   tapAt(scene.centreOf(*box));

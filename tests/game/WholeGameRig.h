@@ -54,6 +54,15 @@ class WholeGameRig : public HeadlessGame {
     ASSERT_NE(target, nullptr) << part << " is not shown on " << screen;
     tapAt(scene.centreOf(*target));
   }
+  // A swipe to the right over the level selection turns back a page; from the first it wraps to the last.
+  void swipeBackAPage() {
+    input.press({150, 240});
+    frames(1);
+    input.move({450, 240});
+    frames(1);
+    input.release({450, 240});
+    frames(60);
+  }
   void backKey() {
     input.tapKey(SDLK_ESCAPE);
     frames(3);
