@@ -1,7 +1,9 @@
 #include "game/utils/AtlasLoader.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "core/Loop.h"
 #include "display/Texture.h"
 #include "media/FileBatchLoader.h"
 
@@ -9,15 +11,20 @@ namespace game {
 
 namespace {
 
-// The one pending load.
+// The one pending load. Each page decodes on a thread of its own; the pages
+// go up to the GPU in order, at most one a loop turn, so that no frame
+// carries the uploads of a whole set.
 struct PendingLoad {
+  bool active = false;
   AtlasLoader::Callback callback;
   AtlasLoader::Params params;
-  std::unique_ptr<media::FileBatchLoader> loader;
-  uint32_t pageCount = 0;
+  std::vector<std::unique_ptr<media::FileBatchLoader>> pageLoaders;
   std::string prefix;
   gpu::Renderer* renderer = nullptr;
   std::vector<std::filesystem::path> pngFiles;
+  AtlasLoader::Atlases atlases;
+  std::optional<uint64_t> lastUploadTurn;
+  bool retryPosted = false;
 };
 
 PendingLoad& pending() {
@@ -25,16 +32,17 @@ PendingLoad& pending() {
   return load;
 }
 
+std::string pageName(const std::string& prefix, std::size_t number) { return prefix + std::to_string(number); }
+
 std::shared_ptr<gpu::TextureAtlas> makePage(media::FileBatchLoader& loader, gpu::Renderer& renderer,
-                                            const std::string& pngKey, const std::string& xmlKey,
-                                            const std::filesystem::path& pngFile) {
-  media::BitmapPtr bitmap = loader.takeBitmap(pngKey);
-  const auto xml = loader.takeXml(xmlKey);
+                                            const std::string& page, const std::filesystem::path& pngFile) {
+  media::BitmapPtr bitmap = loader.takeBitmap(page + ".png");
+  const auto xml = loader.takeXml(page + ".xml");
   if (!bitmap || !xml) return nullptr;
   std::shared_ptr<gpu::TextureAtlas> atlas;
   try {
-    auto page = gpu::Texture::fromBitmap(renderer, *bitmap, gpu::TextureSource::file(pngFile));
-    atlas = std::make_shared<gpu::TextureAtlas>(page, xml->text);
+    auto texture = gpu::Texture::fromBitmap(renderer, *bitmap, gpu::TextureSource::file(pngFile));
+    atlas = std::make_shared<gpu::TextureAtlas>(texture, xml->text);
   } catch (const std::exception&) {
     atlas = nullptr;  // a page too large to upload or a description that cannot be read
   }
@@ -42,16 +50,9 @@ std::shared_ptr<gpu::TextureAtlas> makePage(media::FileBatchLoader& loader, gpu:
   return atlas;
 }
 
-void onAllLoaded() {
+void finish() {
   PendingLoad& load = pending();
-  AtlasLoader::Atlases atlases;
-  for (uint32_t n = 1; n <= load.pageCount; ++n) {
-    const std::string page = load.prefix + std::to_string(n);
-    atlases.push_back(makePage(*load.loader, *load.renderer, page + ".png", page + ".xml", load.pngFiles[n - 1]));
-  }
-  load.loader->clear();
-  load.loader.reset();
-
+  AtlasLoader::Atlases atlases = std::move(load.atlases);
   AtlasLoader::Callback callback = std::move(load.callback);
   AtlasLoader::Params params = std::move(load.params);
   const std::string prefix = load.prefix;
@@ -59,28 +60,53 @@ void onAllLoaded() {
   callback(atlases, prefix, std::move(params));
 }
 
+// Uploads the next page when it has arrived and no page went up this turn;
+// calls back in the turn of the last upload.
+void uploadNext() {
+  PendingLoad& load = pending();
+  load.retryPosted = false;
+  const uint64_t turn = core::Loop::current().frameCount();
+  while (load.atlases.size() < load.pageLoaders.size()) {
+    std::unique_ptr<media::FileBatchLoader>& loader = load.pageLoaders[load.atlases.size()];
+    if (loader->loading()) return;  // its completion calls again
+    if (load.lastUploadTurn == turn) {
+      if (!load.retryPosted) core::post(uploadNext);
+      load.retryPosted = true;
+      return;
+    }
+    const std::size_t number = load.atlases.size() + 1;
+    load.atlases.push_back(makePage(*loader, *load.renderer, pageName(load.prefix, number), load.pngFiles[number - 1]));
+    load.lastUploadTurn = turn;
+    loader->clear();
+    loader.reset();
+  }
+  finish();
+}
+
 }  // namespace
 
 void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, const core::AppStorage& storage,
                              gpu::Renderer& renderer, Callback callback, Params params) {
   PendingLoad& load = pending();
-  if (load.loader) throw std::logic_error("AtlasLoader: a load is already pending");
+  if (load.active) throw std::logic_error("AtlasLoader: a load is already pending");
+  load.active = true;
   load.callback = std::move(callback);
   load.params = std::move(params);
   load.prefix = prefix;
-  load.pageCount = pageCount;
   load.renderer = &renderer;
-  load.loader = std::make_unique<media::FileBatchLoader>("atlas-loader");
   for (uint32_t n = 1; n <= pageCount; ++n) {
-    const std::string page = prefix + std::to_string(n);
+    const std::string page = pageName(prefix, n);
     // A name the storage refuses cannot be there; an empty path loads as missing.
     const auto png = storage.pathOf(page + ".png").value_or(std::filesystem::path{});
     const auto xml = storage.pathOf(page + ".xml").value_or(std::filesystem::path{});
     load.pngFiles.push_back(png);
-    load.loader->add(png, page + ".png");
-    load.loader->add(xml, page + ".xml");
+    auto loader = std::make_unique<media::FileBatchLoader>("atlas-page-" + page);
+    loader->add(png, page + ".png");
+    loader->add(xml, page + ".xml");
+    loader->start(uploadNext);
+    load.pageLoaders.push_back(std::move(loader));
   }
-  load.loader->start(onAllLoaded);
+  if (pageCount == 0) core::post(uploadNext);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 // Loads the page files of one atlas set (prefix<n>.png and prefix<n>.xml in
 // app storage) off the main thread and makes their atlases, each page
 // texture bound to its PNG file so that it comes back after a lost context.
+// Pages decode side by side and are uploaded in page order, at most one a
+// loop turn, so that a large set never stalls one frame with all its pages.
 // One load at a time; a new one may start inside the callback.
 class AtlasLoader {
  public:
@@ -24,7 +26,8 @@ class AtlasLoader {
   using Callback = std::function<void(const Atlases& atlases, const std::string& prefix, Params params)>;
 
   // Loads pages 1 to pageCount and calls callback(atlases, prefix, params)
-  // once, on a later loop turn, with params passed through unchanged.
+  // once, on a later loop turn and after the last page is uploaded, with
+  // params passed through unchanged.
   static void getAtlases(const std::string& prefix, uint32_t pageCount, const core::AppStorage& storage,
                          gpu::Renderer& renderer, Callback callback, Params params);
 };

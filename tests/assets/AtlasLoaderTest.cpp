@@ -1,0 +1,115 @@
+// Loading an atlas set's page files: every page arrives, in page order, but
+// no loop turn uploads more than one of them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AssetsRig.h"
+#include "game/utils/AtlasLoader.h"
+#include "media/Png.h"
+
+namespace {
+
+using game::AtlasLoader;
+
+class AtlasLoaderTest : public ::testing::Test {
+ protected:
+  // Page n of the set "set": a square of side, one region named "region<n>".
+  void writePage(int n, int side) {
+    const auto png = media::encodePng(media::Bitmap(side, side, true, 0xFF336699));
+    std::ofstream(dirs.path / numbered("set", n).append(".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(dirs.path / numbered("set", n).append(".xml"))
+        << "<TextureAtlas><SubTexture name=\"" << numbered("region", n) << "\" x=\"0\" y=\"0\" width=\"" << side
+        << "\" height=\"" << side << "\"/></TextureAtlas>";
+  }
+
+  struct Outcome {
+    bool called = false;
+    AtlasLoader::Atlases atlases;
+    std::string prefix;
+    bool paramsCalled = false;
+    uint64_t uploadsBeforeCallback = 0;
+  };
+
+  // Loads pageCount pages of "set", recording the most pages any one turn uploaded.
+  Outcome load(uint32_t pageCount) {
+    Outcome outcome;
+    const uint64_t startUploads = gpu.renderer.uploads();
+    AtlasLoader::getAtlases(
+        "set", pageCount, storage, gpu.renderer,
+        [&](const AtlasLoader::Atlases& atlases, const std::string& prefix, AtlasLoader::Params params) {
+          outcome.called = true;
+          outcome.atlases = atlases;
+          outcome.prefix = prefix;
+          outcome.uploadsBeforeCallback = gpu.renderer.uploads() - startUploads;
+          params();
+        },
+        [&outcome] { outcome.paramsCalled = true; });
+    EXPECT_FALSE(outcome.called) << "called back inside getAtlases";
+    uint64_t uploads = gpu.renderer.uploads();
+    EXPECT_TRUE(gpu.runUntil([&] {
+      mostUploadsInATurn = std::max(mostUploadsInATurn, gpu.renderer.uploads() - uploads);
+      uploads = gpu.renderer.uploads();
+      return outcome.called;
+    }));
+    return outcome;
+  }
+
+  ScratchDirectory dirs{"mossbank-atlas-loader"};
+  GpuLoop gpu;
+  core::AppStorage storage{dirs.path, MOSSBANK_SOURCE_ASSETS};
+  uint64_t mostUploadsInATurn = 0;
+};
+
+TEST_F(AtlasLoaderTest, EveryPageArrivesInOrderOneUploadATurn) {
+  const int sides[] = {64, 8, 32, 16};
+  for (int n = 1; n <= 4; ++n) writePage(n, sides[n - 1]);
+  const Outcome outcome = load(4);
+  EXPECT_EQ(outcome.prefix, "set");
+  EXPECT_TRUE(outcome.paramsCalled);
+  EXPECT_EQ(outcome.uploadsBeforeCallback, 4u);
+  EXPECT_EQ(mostUploadsInATurn, 1u);
+  ASSERT_EQ(outcome.atlases.size(), 4u);
+  for (int n = 1; n <= 4; ++n) {
+    const auto& atlas = outcome.atlases[n - 1];
+    ASSERT_NE(atlas, nullptr) << n;
+    EXPECT_EQ(atlas->page()->width(), sides[n - 1]) << n;
+    EXPECT_NE(atlas->texture(numbered("region", n)), nullptr) << n;
+  }
+}
+
+TEST_F(AtlasLoaderTest, AMissingOrDamagedPageIsNullAndTheOthersStillLoad) {
+  writePage(1, 16);
+  writePage(3, 16);
+  std::ofstream(dirs.path / "set3.png") << "not a picture";
+  writePage(4, 16);
+  const Outcome outcome = load(4);
+  ASSERT_EQ(outcome.atlases.size(), 4u);
+  EXPECT_NE(outcome.atlases[0], nullptr);
+  EXPECT_EQ(outcome.atlases[1], nullptr);
+  EXPECT_EQ(outcome.atlases[2], nullptr);
+  EXPECT_NE(outcome.atlases[3], nullptr);
+  EXPECT_EQ(mostUploadsInATurn, 1u);
+}
+
+TEST_F(AtlasLoaderTest, ASetOfNoPagesCallsBackEmptyAndANewLoadMayStartInTheCallback) {
+  writePage(1, 8);
+  bool second = false;
+  AtlasLoader::getAtlases(
+      "set", 0, storage, gpu.renderer,
+      [&](const AtlasLoader::Atlases& atlases, const std::string&, AtlasLoader::Params) {
+        EXPECT_TRUE(atlases.empty());
+        AtlasLoader::getAtlases(
+            "set", 1, storage, gpu.renderer,
+            [&](const AtlasLoader::Atlases& again, const std::string&, AtlasLoader::Params) {
+              second = again.size() == 1 && again[0] != nullptr;
+            },
+            [] {});
+      },
+      [] {});
+  EXPECT_THROW(AtlasLoader::getAtlases("set", 1, storage, gpu.renderer, {}, {}), std::logic_error);
+  EXPECT_TRUE(gpu.runUntil([&] { return second; }));
+}
+
+}  // namespace
