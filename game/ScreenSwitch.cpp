@@ -7,7 +7,7 @@
 #include "core/LoadTimes.h"
 #include "core/Loop.h"
 #include "game/LoadingBoxPopup.h"
-#include "tween/Juggler.h"
+#include "tween/To.h"
 
 namespace game {
 
@@ -16,10 +16,7 @@ std::string nameOf(const BasicView& view) { return view.name().empty() ? "a scre
 
 // The screen's opacity to `to` in the cross-fade's time.
 void fade(const BasicViewPtr& view, double to, std::function<void()> done) {
-  BasicView* raw = view.get();
-  tween::Juggler::current().add(raw, view,
-                                {{"alpha", [raw] { return raw->alpha(); }, [raw](double a) { raw->setAlpha(a); }, to}},
-                                {.duration = ScreenSwitch::FADE_SECONDS, .onComplete = std::move(done)});
+  tween::to(view, {{"alpha", to}}, {.duration = ScreenSwitch::FADE_SECONDS, .onComplete = std::move(done)});
 }
 }  // namespace
 

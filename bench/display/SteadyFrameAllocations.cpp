@@ -22,7 +22,7 @@
 #include "display/Sprite.h"
 #include "display/Texture.h"
 #include "display/Touch.h"
-#include "tween/Juggler.h"
+#include "tween/To.h"
 #include "vector/Stage.h"
 
 namespace {
@@ -75,10 +75,7 @@ struct Board {
       piece->addTouchListener(piece.get(), [p = piece.get()](const gpu::TouchEvent& e) {
         if (const gpu::Touch* t = e.touch(gpu::TouchPhase::Moved)) p->setX(t->global.x - 20);
       });
-      std::weak_ptr<gpu::Sprite> life = piece;
-      juggler.add(piece.get(), piece,
-                  {{"alpha", [p = piece.get()] { return p->alpha(); }, [p = piece.get()](double v) { p->setAlpha(v); }, 0.5}},
-                  {.duration = 1e6});
+      tween::to(juggler, piece, {{"alpha", 0.5}}, {.duration = 1e6});
       board->addChild(piece);
       pieces.push_back(piece);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/TweenableProperty.h"
 #include "display/Sprite.h"
 #include "display/Stage.h"
 #include "display/Touch.h"
@@ -76,6 +77,14 @@ void DisplayObject::setHeight(double h) {
   }
   const double current = height();
   if (current != 0) scaleY_ *= h / current;
+}
+
+double DisplayObject::tweenProperty(const std::string& name) const {
+  return (this->*core::tweenableProperty<DisplayObject>(name, "GPU").get)();
+}
+
+void DisplayObject::setTweenProperty(const std::string& name, double value) {
+  (this->*core::tweenableProperty<DisplayObject>(name, "GPU").set)(value);
 }
 
 const DisplayObject* DisplayObject::parentSpace() const { return parent_; }

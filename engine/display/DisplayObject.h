@@ -73,6 +73,10 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
   double height() const { return bounds(parentSpace()).height; }
   void setHeight(double h);
 
+  // For tweens: "x", "y", "scaleX", "scaleY", "rotation" (radians), "alpha", "width", "height".
+  double tweenProperty(const std::string& name) const;
+  void setTweenProperty(const std::string& name, double value);
+
   // The object's own content rectangle, before its transform.
   virtual Rect localBounds() const = 0;
   // Bounds in the space of `space`; nullptr means global (stage) space.

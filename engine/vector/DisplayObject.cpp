@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
+#include "core/TweenableProperty.h"
 #include "vector/Bounds.h"
 #include "vector/Sprite.h"
 #include "vector/Stage.h"
@@ -141,27 +141,11 @@ void DisplayObject::invalidate() {
 }
 
 double DisplayObject::tweenProperty(const std::string& name) const {
-  if (name == "x") return x_;
-  if (name == "y") return y_;
-  if (name == "scaleX") return scaleX_;
-  if (name == "scaleY") return scaleY_;
-  if (name == "rotation") return rotation_;
-  if (name == "alpha") return alpha_;
-  if (name == "width") return width();
-  if (name == "height") return height();
-  throw std::invalid_argument("no tweenable property \"" + name + "\" on a classic display object");
+  return (this->*core::tweenableProperty<DisplayObject>(name, "classic").get)();
 }
 
 void DisplayObject::setTweenProperty(const std::string& name, double value) {
-  if (name == "x") setX(value);
-  else if (name == "y") setY(value);
-  else if (name == "scaleX") setScaleX(value);
-  else if (name == "scaleY") setScaleY(value);
-  else if (name == "rotation") setRotation(value);
-  else if (name == "alpha") setAlpha(value);
-  else if (name == "width") setWidth(value);
-  else if (name == "height") setHeight(value);
-  else throw std::invalid_argument("no tweenable property \"" + name + "\" on a classic display object");
+  (this->*core::tweenableProperty<DisplayObject>(name, "classic").set)(value);
 }
 
 void DisplayObject::dispose() {

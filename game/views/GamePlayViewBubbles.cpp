@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/utils/ImagePrepairUtil.h"
-#include "game/views/GamePlayTweens.h"
 #include "game/views/GamePlayView.h"
 #include "game/views/engine/bonuses/BonusPutPiece.h"
 #include "game/views/engine/bonuses/MagnetBonus.h"
@@ -81,12 +80,12 @@ void GamePlayView::onBubbleClicked(const std::shared_ptr<BasicBonus>& bonus) {
       superHintBitmap = levelPictureImage();
       superHintBitmap->setName("superHintBitmap");
       superHintBitmap->setAlpha(0);
-      tweenDisplay(superHintBitmap, "alpha", SUPER_HINT_ALPHA, {.duration = SUPER_HINT_FADE_SECONDS});
+      tween::to(superHintBitmap, {{"alpha", SUPER_HINT_ALPHA}}, {.duration = SUPER_HINT_FADE_SECONDS});
     } else if (superHintFading_) {
       // A hint granted while the last one fades out is kept: the new tween
       // takes over from the fade, whose end then never comes.
       superHintFading_ = false;
-      tweenDisplay(superHintBitmap, "alpha", SUPER_HINT_ALPHA, {.duration = SUPER_HINT_FADE_SECONDS});
+      tween::to(superHintBitmap, {{"alpha", SUPER_HINT_ALPHA}}, {.duration = SUPER_HINT_FADE_SECONDS});
     }
     addChildAt(superHintBitmap, 0);
     return;
@@ -101,7 +100,7 @@ void GamePlayView::expireSuperHint(TimeClass& countdown) {
   if (countdown.getElapsedTime() < superHintTimeUntilElapsed) return;
   superHintFading_ = true;
   const std::weak_ptr<DisplayObject> self = weak_from_this();
-  tweenDisplay(superHintBitmap, "alpha", 0, {.duration = SUPER_HINT_FADE_SECONDS, .onComplete = [self] {
+  tween::to(superHintBitmap, {{"alpha", 0}}, {.duration = SUPER_HINT_FADE_SECONDS, .onComplete = [self] {
                                                 if (auto view = std::static_pointer_cast<GamePlayView>(self.lock()))
                                                   view->clearSuperHint();
                                               }});

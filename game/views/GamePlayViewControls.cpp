@@ -9,9 +9,9 @@
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
-#include "game/views/GamePlayTweens.h"
 #include "game/views/GamePlayView.h"
 #include "game/views/engine/EndGameEffect.h"
+#include "tween/To.h"
 
 namespace game {
 
@@ -65,8 +65,8 @@ void GamePlayView::onHintClicked() {
   }
   if (hintImage->numChildren() == 0) hintImage->addChild(levelPictureImage());
   hintImage->setAlpha(0);
-  tweenDisplay(gameEngine, "alpha", 0, {.duration = HINT_FADE_SECONDS});
-  tweenDisplay(hintImage, "alpha", 1, {.duration = HINT_FADE_SECONDS, .delay = HINT_FADE_SECONDS});
+  tween::to(gameEngine, {{"alpha", 0}}, {.duration = HINT_FADE_SECONDS});
+  tween::to(hintImage, {{"alpha", 1}}, {.duration = HINT_FADE_SECONDS, .delay = HINT_FADE_SECONDS});
   hintVisible = true;
   const uint64_t visit = visit_;
   const std::weak_ptr<DisplayObject> self = weak_from_this();
@@ -82,10 +82,10 @@ void GamePlayView::onHintClicked() {
 
 void GamePlayView::endHint() {
   hintClosing = true;
-  tweenDisplay(hintImage, "alpha", 0, {.duration = HINT_FADE_SECONDS, .ease = tween::Ease::Linear});
+  tween::to(hintImage, {{"alpha", 0}}, {.duration = HINT_FADE_SECONDS, .ease = tween::Ease::Linear});
   const uint64_t visit = visit_;
   const std::weak_ptr<DisplayObject> self = weak_from_this();
-  tweenDisplay(gameEngine, "alpha", 1,
+  tween::to(gameEngine, {{"alpha", 1}},
                {.duration = HINT_FADE_SECONDS,
                 .delay = HINT_FADE_SECONDS,
                 .ease = tween::Ease::Linear,
@@ -126,7 +126,7 @@ void GamePlayView::onFinished() {
   panelBottom->setY(1.5 * H);
   const double below = H + menuButton->height();
   const std::vector<gpu::DisplayObjectPtr> hud{menuButton, hintButton, pauseButton, timeTextfield, timePlate, timeView};
-  for (const auto& part : hud) tweenDisplay(part, "y", below, {.duration = HUD_SLIDE_SECONDS});
+  for (const auto& part : hud) tween::to(part, {{"y", below}}, {.duration = HUD_SLIDE_SECONDS});
   openPanel(PANEL_OPEN_DELAY_SECONDS);
   addChild(panelBottom);
 }
@@ -147,7 +147,7 @@ void GamePlayView::complete(bool won) {
 
 void GamePlayView::openPanel(double delaySeconds) {
   const double H = AssetsManager::stage().height;
-  tweenDisplay(panelBottom, "y", H - panelImage->height() * 8 / 10,
+  tween::to(panelBottom, {{"y", H - panelImage->height() * 8 / 10}},
                {.duration = PANEL_SLIDE_SECONDS, .delay = delaySeconds});
   panelOpenButton->setVisible(false);
   panelCloseButton->setVisible(true);
@@ -155,7 +155,7 @@ void GamePlayView::openPanel(double delaySeconds) {
 
 void GamePlayView::closePanel() {
   const double H = AssetsManager::stage().height;
-  tweenDisplay(panelBottom, "y", H - panelCloseButton->height() / 2, {.duration = PANEL_SLIDE_SECONDS});
+  tween::to(panelBottom, {{"y", H - panelCloseButton->height() / 2}}, {.duration = PANEL_SLIDE_SECONDS});
   panelOpenButton->setVisible(true);
   panelCloseButton->setVisible(false);
 }

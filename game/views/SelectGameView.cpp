@@ -9,7 +9,6 @@
 #include "game/MossbankGame.h"
 #include "game/assets/AssetsManager.h"
 #include "game/utils/SoundLoopInstance.h"
-#include "tween/Juggler.h"
 #include "tween/To.h"
 
 namespace game {
@@ -32,9 +31,7 @@ double numberSize() { return 149.72 * AssetsManager::fitInRatio * 8 / 10; }
 void click() { SoundLoopInstance::playOnce("soundfx1"); }
 
 void fadeTo(const gpu::DisplayObjectPtr& item, double alpha, double delay) {
-  gpu::DisplayObject* raw = item.get();
-  tween::Property property{"alpha", [raw] { return raw->alpha(); }, [raw](double v) { raw->setAlpha(v); }, alpha};
-  tween::Juggler::current().add(raw, item, {property}, {.duration = FADE_SECONDS, .delay = delay});
+  tween::to(item, {{"alpha", alpha}}, {.duration = FADE_SECONDS, .delay = delay});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/utils/MobileUtils.h"
 #include "game/views/engine/GameplayEffects.h"
 #include "media/Png.h"
-#include "tween/Juggler.h"
+#include "tween/To.h"
 #include "vector/Bitmap.h"
 
 namespace game {
@@ -178,18 +178,15 @@ void PuzzleArea::tweenPieceTo(PuzzleDraggingItem& piece, core::Point to, double 
       fn();
     };
   };
-  PuzzleDraggingItem* raw = &piece;
-  std::vector<tween::Property> properties{
-      {"x", [raw] { return raw->x(); }, [raw](double v) { raw->setX(v); }, to.x},
-      {"y", [raw] { return raw->y(); }, [raw](double v) { raw->setY(v); }, to.y}};
-  tween::Options options;
-  options.duration = seconds;
-  options.delay = delay;
-  options.ease = linear ? tween::Ease::Linear : tween::Ease::Default;
-  options.onStart = guard(std::move(onStart));
-  options.onUpdate = guard(std::move(onUpdate));
-  options.onComplete = guard(std::move(onComplete));
-  tween::Juggler::current().add(raw, piece.weak_from_this(), std::move(properties), std::move(options));
+  // Tweens hold their object weakly: a piece no shared pointer owns is not moved.
+  const auto shared = std::static_pointer_cast<PuzzleDraggingItem>(piece.weak_from_this().lock());
+  tween::to(shared, {{"x", to.x}, {"y", to.y}},
+            {.duration = seconds,
+             .delay = delay,
+             .ease = linear ? tween::Ease::Linear : tween::Ease::Default,
+             .onStart = guard(std::move(onStart)),
+             .onUpdate = guard(std::move(onUpdate)),
+             .onComplete = guard(std::move(onComplete))});
 }
 
 }  // namespace game

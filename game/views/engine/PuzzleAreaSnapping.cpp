@@ -9,7 +9,7 @@
 #include "game/utils/RatingPromptWrapper.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/engine/PuzzleArea.h"
-#include "tween/Juggler.h"
+#include "tween/To.h"
 
 namespace game {
 
@@ -30,14 +30,7 @@ core::Point burstPoint(const PuzzleDraggingItem& piece) {
 // Fades a display object's alpha by tween, dropped with the object.
 void tweenAlpha(const gpu::DisplayObjectPtr& object, double to, double seconds, double delay,
                 std::function<void()> onComplete) {
-  gpu::DisplayObject* raw = object.get();
-  tween::Options options;
-  options.duration = seconds;
-  options.delay = delay;
-  options.onComplete = std::move(onComplete);
-  tween::Juggler::current().add(
-      raw, object, {{"alpha", [raw] { return raw->alpha(); }, [raw](double v) { raw->setAlpha(v); }, to}},
-      std::move(options));
+  tween::to(object, {{"alpha", to}}, {.duration = seconds, .delay = delay, .onComplete = std::move(onComplete)});
 }
 
 }  // namespace

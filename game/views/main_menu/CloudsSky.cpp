@@ -1,7 +1,6 @@
 #include "game/views/main_menu/CloudsSky.h"
 
 #include "game/assets/AssetsManager.h"
-#include "tween/Juggler.h"
 #include "tween/To.h"
 
 namespace game {
@@ -21,10 +20,8 @@ void CloudsSky::startScroll() {
   cloud->setY(stage.height - TOP_ABOVE_BOTTOM * AssetsManager::mainMenuRatio);
   // Measured now, so a strip that changed size starts from its new width.
   cloud->setX(stage.width - cloud->width());
-  Clouds* strip = cloud.get();
-  tween::Property x{"x", [strip] { return strip->x(); }, [strip](double v) { strip->setX(v); }, 0};
-  tween::Juggler::current().add(strip, cloud, {x},
-                                {.duration = SCROLL_SECONDS, .ease = tween::Ease::Linear, .onComplete = [this] { onFinish(); }});
+  tween::to(cloud, {{"x", 0}},
+            {.duration = SCROLL_SECONDS, .ease = tween::Ease::Linear, .onComplete = [this] { onFinish(); }});
 }
 
 void CloudsSky::onFinish() {

@@ -14,7 +14,6 @@
 #include "game/utils/SoundLoopInstance.h"
 #include "game/views/PressFeedback.h"
 #include "media/ImageFile.h"
-#include "tween/Juggler.h"
 #include "tween/To.h"
 #include "vector/MovieClip.h"
 
@@ -221,14 +220,10 @@ void MapsView::startWalk() {
   const core::Point target = spotCentre(std::clamp(currentMapIndex, 0, SPOTS - 1));
   if (target.x < walker->x()) walker->setScaleX(-1);
   walker->enable();
-  SheepAnimation* raw = walker.get();
-  tween::Property x{"x", [raw] { return raw->x(); }, [raw](double v) { raw->setX(v); }, target.x};
-  tween::Property y{"y", [raw] { return raw->y(); }, [raw](double v) { raw->setY(v); }, target.y};
-  tween::Juggler::current().add(raw, walker, {x, y},
-                                {.duration = WALK_SECONDS, .ease = tween::Ease::Linear,
-                                 .onComplete = [self = weak_from_this(), this] {
-                                   if (self.lock()) onWalkComplete();
-                                 }});
+  tween::to(walker, {{"x", target.x}, {"y", target.y}},
+            {.duration = WALK_SECONDS, .ease = tween::Ease::Linear, .onComplete = [self = weak_from_this(), this] {
+               if (self.lock()) onWalkComplete();
+             }});
 }
 
 void MapsView::onWalkComplete() {
