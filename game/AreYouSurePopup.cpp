@@ -11,6 +11,7 @@
 #include "game/utils/SimulatorButton.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "vector/MovieClip.h"
+#include "vector/RequiredPart.h"
 #include "vector/Stage.h"
 #include "vector/TextField.h"
 
@@ -23,11 +24,9 @@ AreYouSurePopup::ResultCallback resultCallback;
 // Identity of the popup's click listeners.
 const char clickKey = 0;
 
-vec::DisplayObjectPtr part(const char* name) {
-  auto child = box->childByName(name);
-  if (!child) throw std::runtime_error(std::string("MessageBoxPopup art without ") + name);
-  return child;
-}
+constexpr const char* symbol = "MessageBoxPopup";
+
+vec::DisplayObjectPtr part(const char* name) { return vec::requiredPart(*box, symbol, name); }
 
 void setGpuTouch(bool on) {
   if (MainProject::gpuEngine) MainProject::gpuEngine->setTouchable(on);
@@ -39,8 +38,8 @@ void AreYouSurePopup::show(const std::string& question, ResultCallback callback)
   if (shown) return;
   if (!AssetsManager::realStage) throw std::logic_error("a question before the classic stage is set up");
   // The box is made first, so that art that cannot be read leaves no half-open question.
-  box = ClassicArt::create("MessageBoxPopup");
-  placePopupBox(*box);
+  box = ClassicArt::create(symbol);
+  placePopupBox(*box, symbol);
   const auto yes = part("yes_btn");
   const auto no = part("no_btn");
   auto* title = dynamic_cast<vec::TextField*>(part("title_txt").get());

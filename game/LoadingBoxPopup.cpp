@@ -14,14 +14,15 @@
 namespace game {
 
 namespace {
+constexpr const char* symbol = "LoadingBox";
 vec::MovieClipPtr box;
 }  // namespace
 
 void LoadingBoxPopup::show() {
   if (shown_) return;
   if (!AssetsManager::realStage) throw std::logic_error("the loading overlay before the classic stage is set up");
-  box = ClassicArt::create("LoadingBox");
-  placePopupBox(*box);
+  box = ClassicArt::create(symbol);
+  placePopupBox(*box, symbol);
   if (MainProject::gpuEngine) MainProject::gpuEngine->setTouchable(false);
   shown_ = true;
   AssetsManager::realStage->addChild(box);

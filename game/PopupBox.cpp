@@ -1,9 +1,8 @@
 #include "game/PopupBox.h"
 
-#include <stdexcept>
-
 #include "game/MainProject.h"
 #include "game/assets/AssetsManager.h"
+#include "vector/RequiredPart.h"
 
 namespace game {
 
@@ -18,9 +17,8 @@ void placeBounds(vec::DisplayObject& object, const vec::DisplayObject* space, do
 
 }  // namespace
 
-void placePopupBox(vec::Sprite& box) {
-  vec::DisplayObject* backdrop = box.getChildByName("whiteBackground_mc");
-  if (!backdrop) throw std::runtime_error("popup art without whiteBackground_mc");
+void placePopupBox(vec::Sprite& box, std::string_view symbol) {
+  const vec::DisplayObjectPtr backdrop = vec::requiredPart(box, symbol, "whiteBackground_mc");
   // A 1 x 1 backdrop at the origin does not count in the box's size.
   backdrop->setWidth(1);
   backdrop->setHeight(1);

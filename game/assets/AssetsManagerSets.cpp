@@ -12,6 +12,7 @@
 #include "media/Resize.h"
 #include "vector/Bitmap.h"
 #include "vector/MovieClip.h"
+#include "vector/RequiredPart.h"
 
 namespace game {
 
@@ -52,12 +53,6 @@ vec::MovieClipPtr makeClip(vec::Library& art, const std::string& symbol) {
   return clip;
 }
 
-vec::DisplayObject& child(vec::Sprite& clip, const std::string& symbol, const std::string& name) {
-  vec::DisplayObject* found = clip.getChildByName(name);
-  if (!found) throw std::runtime_error("art " + symbol + " has no part named " + name);
-  return *found;
-}
-
 void scaleBy(vec::DisplayObject& object, double sx, double sy) {
   object.setScaleX(object.scaleX() * sx);
   object.setScaleY(object.scaleY() * sy);
@@ -66,11 +61,7 @@ void scaleBy(vec::DisplayObject& object, double sx, double sy) {
 std::vector<vec::DisplayObjectPtr> partsInOrder(vec::Sprite& clip, const std::string& symbol,
                                                 const std::vector<std::string>& names) {
   std::vector<vec::DisplayObjectPtr> parts;
-  for (const std::string& name : names) {
-    vec::DisplayObjectPtr part = clip.childByName(name);
-    if (!part) throw std::runtime_error("art " + symbol + " has no part named " + name);
-    parts.push_back(std::move(part));
-  }
+  for (const std::string& name : names) parts.push_back(vec::requiredPart(clip, symbol, name));
   return parts;
 }
 
@@ -113,7 +104,7 @@ void AssetsManager::buildMainMenuSet() {
   vec::MovieClipPtr clip = makeClip(services_.art, symbol);
   const std::vector<std::string>& names = mainMenuTextureNames();
 
-  vec::DisplayObject& back = child(*clip, symbol, "main_menu_back_mc");
+  vec::DisplayObject& back = *vec::requiredPart(*clip, symbol, "main_menu_back_mc");
   back.setWidth(stage_.width);
   mainMenuRatio = back.scaleX();
   back.setScaleY(mainMenuRatio);
@@ -121,16 +112,17 @@ void AssetsManager::buildMainMenuSet() {
   std::vector<std::string> atMainMenuScale = {"rateUs_mc", "mossbank_top", "fly_sheep"};
   const auto firstSheepPart = std::find(names.begin(), names.end(), "leftHand");
   atMainMenuScale.insert(atMainMenuScale.end(), firstSheepPart, names.end());
-  for (const std::string& name : atMainMenuScale) scaleBy(child(*clip, symbol, name), mainMenuRatio, mainMenuRatio);
+  for (const std::string& name : atMainMenuScale)
+    scaleBy(*vec::requiredPart(*clip, symbol, name), mainMenuRatio, mainMenuRatio);
 
   services_.store.saveProperty("mainMenuRatio", mainMenuRatio);
   addTextTextures(*clip, names);
 
   for (const char* name : {"lock", "closeButton", "loadGame_mc", "loadBox"})
-    scaleBy(child(*clip, symbol, name), fitInRatio, fitInRatio);
-  scaleBy(child(*clip, symbol, "arrow_mc"), fitInRatio * 1.5, fitInRatio * 1.5);
+    scaleBy(*vec::requiredPart(*clip, symbol, name), fitInRatio, fitInRatio);
+  scaleBy(*vec::requiredPart(*clip, symbol, "arrow_mc"), fitInRatio * 1.5, fitInRatio * 1.5);
 
-  vec::DisplayObject& logo = child(*clip, symbol, "logo_mc");
+  vec::DisplayObject& logo = *vec::requiredPart(*clip, symbol, "logo_mc");
   media::BitmapPtr logoPixels = Cloner::cloneBitmap2Advanced(logo);
   media::BitmapPtr resized =
       media::resizeLetterbox(*logoPixels, static_cast<int>(std::trunc(logo.width() * fitInRatio)),
@@ -153,23 +145,23 @@ void AssetsManager::buildPlayViewSet() {
   vec::MovieClipPtr clip = makeClip(services_.art, symbol);
   const std::vector<std::string>& names = playViewTextureNames();
 
-  vec::DisplayObject& ele1 = child(*clip, symbol, "ele1");
+  vec::DisplayObject& ele1 = *vec::requiredPart(*clip, symbol, "ele1");
   ele1.setWidth(stage_.width / 1.63);
   ele1.setHeight(stage_.height / 1.63);
   for (int i = 2; i <= 7; ++i) {
-    vec::DisplayObject& frame = child(*clip, symbol, numbered("ele", i));
+    vec::DisplayObject& frame = *vec::requiredPart(*clip, symbol, numbered("ele", i));
     frame.setScaleX(ele1.scaleX());
     frame.setScaleY(ele1.scaleY());
   }
-  scaleBy(child(*clip, symbol, "ray"), 10.8 * fitInRatio * 1.4, 4.5 * fitInRatio * 1.4);
+  scaleBy(*vec::requiredPart(*clip, symbol, "ray"), 10.8 * fitInRatio * 1.4, 4.5 * fitInRatio * 1.4);
   for (int i = 1; i <= 4; ++i)
-    scaleBy(child(*clip, symbol, numbered("star", i)), fitInRatio * 3 * 0.5, fitInRatio * 3 * 0.5);
+    scaleBy(*vec::requiredPart(*clip, symbol, numbered("star", i)), fitInRatio * 3 * 0.5, fitInRatio * 3 * 0.5);
 
   for (const std::string& name : names) {
     const bool ownScale = name == "ray" || name.rfind("ele", 0) == 0 || name.rfind("star", 0) == 0;
     const bool madeHere = std::any_of(std::begin(kTextTextures), std::end(kTextTextures),
                                       [&](const TextTexture& t) { return name == t.name; });
-    if (!ownScale && !madeHere) scaleBy(child(*clip, symbol, name), fitInRatio, fitInRatio);
+    if (!ownScale && !madeHere) scaleBy(*vec::requiredPart(*clip, symbol, name), fitInRatio, fitInRatio);
   }
   addTextTextures(*clip, names);
 

@@ -10,17 +10,14 @@
 #include "game/utils/SimulatorButton.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "game/views/ClassicClipLayout.h"
+#include "vector/RequiredPart.h"
 #include "vector/Stage.h"
 
 namespace game {
 
 namespace {
 
-vec::DisplayObjectPtr part(const vec::MovieClip& clip, const char* name) {
-  auto child = clip.childByName(name);
-  if (!child) throw std::runtime_error(std::string("BossesAssets art without ") + name);
-  return child;
-}
+constexpr const char* symbol = "BossesAssets";
 
 }  // namespace
 
@@ -30,9 +27,9 @@ void BossView::load() {
   const auto level = ImagePrepairUtil::getPreparedObject();
   if (!level) throw std::logic_error("the boss screen without a current level");
 
-  auto clip = ClassicArt::create("BossesAssets");
-  const auto continueButton = part(*clip, "continue_btn");
-  const auto back = part(*clip, "back_mc");
+  auto clip = ClassicArt::create(symbol);
+  const auto continueButton = vec::requiredPart(*clip, symbol, "continue_btn");
+  const auto back = vec::requiredPart(*clip, symbol, "back_mc");
   continueButton->addEventListener("click", this, [this](core::Event&) { onContinueClicked(); });
 
   const double fit = AssetsManager::fitInRatio;

@@ -8,27 +8,24 @@
 #include "game/assets/AssetsManager.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "game/views/ClassicClipLayout.h"
+#include "vector/RequiredPart.h"
 #include "vector/Stage.h"
 
 namespace game {
 
 namespace {
 
-vec::DisplayObjectPtr part(const vec::MovieClip& clip, const char* name) {
-  auto child = clip.childByName(name);
-  if (!child) throw std::runtime_error(std::string("EndViewAssets art without ") + name);
-  return child;
-}
+constexpr const char* symbol = "EndViewAssets";
 
 }  // namespace
 
 void EndGameView::load() {
   BasicView::load();
   if (!AssetsManager::realStage) throw std::logic_error("the end screen before the classic stage is set up");
-  auto clip = ClassicArt::create("EndViewAssets");
-  const auto continueButton = part(*clip, "continue_btn");
-  const auto back = part(*clip, "back_mc");
-  const auto theEnd = part(*clip, "theEnd");
+  auto clip = ClassicArt::create(symbol);
+  const auto continueButton = vec::requiredPart(*clip, symbol, "continue_btn");
+  const auto back = vec::requiredPart(*clip, symbol, "back_mc");
+  const auto theEnd = vec::requiredPart(*clip, symbol, "theEnd");
   continueButton->addEventListener("click", this, [this](core::Event&) { onContinueClicked(); });
 
   // The clip works in logical stage units until the final doubling.

@@ -9,6 +9,7 @@
 #include "game/utils/SimulatorButton.h"
 #include "game/views/ClassicClipLayout.h"
 #include "tween/To.h"
+#include "vector/RequiredPart.h"
 #include "vector/Stage.h"
 
 namespace game {
@@ -19,23 +20,19 @@ constexpr double fadeSeconds = 0.4;
 // The width of the band the story is laid out in, in design units.
 constexpr double storyBandWidth = 2048;
 
-vec::DisplayObjectPtr part(const vec::MovieClip& clip, const std::string& name) {
-  auto child = clip.childByName(name);
-  if (!child) throw std::runtime_error("StoryAssets art without " + name);
-  return child;
-}
+constexpr const char* symbol = "StoryAssets";
 
 }  // namespace
 
 void StoryView::onActivate() {
   BasicView::onActivate();
   if (!AssetsManager::realStage) throw std::logic_error("the story before the classic stage is set up");
-  auto clip = ClassicArt::create("StoryAssets");
-  const auto back = part(*clip, "back_mc");
-  const auto skip = part(*clip, "skip_mc");
-  const auto next = part(*clip, "next_mc");
+  auto clip = ClassicArt::create(symbol);
+  const auto back = vec::requiredPart(*clip, symbol, "back_mc");
+  const auto skip = vec::requiredPart(*clip, symbol, "skip_mc");
+  const auto next = vec::requiredPart(*clip, symbol, "next_mc");
   std::vector<vec::DisplayObjectPtr> panels;
-  for (int i = 1; i <= storySteps; ++i) panels.push_back(part(*clip, "story" + std::to_string(i)));
+  for (int i = 1; i <= storySteps; ++i) panels.push_back(vec::requiredPart(*clip, symbol, "story" + std::to_string(i)));
 
   const double scale = AssetsManager::fitInRatio * MainProject::ASSETS_SCALED;
   const core::Rect stage = AssetsManager::stage();

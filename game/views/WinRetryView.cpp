@@ -9,6 +9,7 @@
 #include "game/utils/SimulatorButton.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "game/views/ClassicClipLayout.h"
+#include "vector/RequiredPart.h"
 #include "vector/Stage.h"
 
 namespace game {
@@ -17,24 +18,20 @@ namespace {
 
 constexpr const char* buttonNames[] = {"nextButton", "tryAgain", "menuButton"};
 
-vec::DisplayObjectPtr part(const vec::MovieClip& clip, const char* name) {
-  auto child = clip.childByName(name);
-  if (!child) throw std::runtime_error(std::string("WinRetryAssets art without ") + name);
-  return child;
-}
+constexpr const char* symbol = "WinRetryAssets";
 
 }  // namespace
 
 void WinRetryView::load() {
   BasicView::load();
   if (!AssetsManager::realStage) throw std::logic_error("the win/retry screen before the classic stage is set up");
-  auto clip = ClassicArt::create("WinRetryAssets");
-  const auto next = part(*clip, "nextButton");
-  const auto retry = part(*clip, "tryAgain");
-  const auto menu = part(*clip, "menuButton");
-  part(*clip, "win_mc")->setVisible(victory);
+  auto clip = ClassicArt::create(symbol);
+  const auto next = vec::requiredPart(*clip, symbol, "nextButton");
+  const auto retry = vec::requiredPart(*clip, symbol, "tryAgain");
+  const auto menu = vec::requiredPart(*clip, symbol, "menuButton");
+  vec::requiredPart(*clip, symbol, "win_mc")->setVisible(victory);
   next->setVisible(victory);
-  part(*clip, "loose_mc")->setVisible(!victory);
+  vec::requiredPart(*clip, symbol, "loose_mc")->setVisible(!victory);
   retry->setVisible(!victory);
   menu->setVisible(true);
 

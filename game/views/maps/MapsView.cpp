@@ -16,6 +16,7 @@
 #include "media/ImageFile.h"
 #include "tween/To.h"
 #include "vector/MovieClip.h"
+#include "vector/RequiredPart.h"
 
 namespace game {
 
@@ -50,8 +51,7 @@ void collect(const std::string& symbol, const std::vector<std::string>& names, d
              std::vector<vec::DisplayObjectPtr>& items, std::map<std::string, core::Rect>& bounds) {
   vec::MovieClipPtr clip = ClassicArt::create(symbol);
   for (const std::string& name : names) {
-    vec::DisplayObjectPtr part = clip->childByName(name);
-    if (!part) throw std::runtime_error("art " + symbol + " has no part named " + name);
+    vec::DisplayObjectPtr part = vec::requiredPart(*clip, symbol, name);
     bounds[name] = part->getBounds(clip.get());
     part->setScaleX(part->scaleX() * scale);
     part->setScaleY(part->scaleY() * scale);
