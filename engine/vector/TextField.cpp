@@ -15,6 +15,13 @@ thread_local cairo_t* measureContext = nullptr;
 constexpr double kItalicSlant = 0.2;
 constexpr double kBoldStroke = 0.04;
 
+// FreeType takes ems below 65536 pixels. Asked for more it fails, and cairo
+// then marks the font face failed for the rest of the process, so no text
+// would show again. Sizes are measured at most at kLargestSize; text whose em
+// would span kLargestEmPixels on the target is not drawn.
+constexpr double kLargestSize = 32768;
+constexpr double kLargestEmPixels = 65535;
+
 cairo_t* measurer() {
   if (!measureContext) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -27,7 +34,7 @@ cairo_t* measurer() {
 // Unhinted outlines and metrics, so sizes scale smoothly and measure the same everywhere.
 void useFont(cairo_t* cr, const TextFormat& format) {
   cairo_set_font_face(cr, Fonts::face(format.font));
-  const double size = std::max(1.0, format.size);
+  const double size = std::min(std::max(1.0, format.size), kLargestSize);
   cairo_matrix_t scale;
   cairo_matrix_init(&scale, size, 0, format.italic ? -kItalicSlant * size : 0, size, 0, 0);
   cairo_set_font_matrix(cr, &scale);
@@ -37,6 +44,18 @@ void useFont(cairo_t* cr, const TextFormat& format) {
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
+}
+
+// Whether the font engine can make the glyphs at the context's font matrix
+// and transform: the 2x2 part's norm bounds how far it stretches the em.
+bool emFits(cairo_t* cr) {
+  cairo_matrix_t font, transform, device;
+  cairo_get_font_matrix(cr, &font);
+  cairo_get_matrix(cr, &transform);
+  cairo_matrix_multiply(&device, &font, &transform);
+  const double norm =
+      std::sqrt(device.xx * device.xx + device.yx * device.yx + device.xy * device.xy + device.yy * device.yy);
+  return norm < kLargestEmPixels;
 }
 
 double advance(cairo_t* cr, const std::string& s) {
@@ -184,6 +203,10 @@ void TextField::renderContent(const RenderContext& ctx) const {
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
   useFont(cr, format_);
+  if (!emFits(cr)) {
+    cairo_restore(cr);
+    return;
+  }
   double r = ((format_.color >> 16) & 0xFF) / 255.0, g = ((format_.color >> 8) & 0xFF) / 255.0,
          b = (format_.color & 0xFF) / 255.0, a = 1;
   ctx.color.apply(r, g, b, a);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "media/Bitmap.h"
 #include "vector/Draw.h"
 #include "vector/Fonts.h"
@@ -97,6 +99,33 @@ TEST_F(TextFieldTest, GlowFilterDrawsAroundTheText) {
   const auto b = inkColumns(glowing, 200, 80);
   EXPECT_LT(b.first, a.first);
   EXPECT_GT(b.second, a.second);
+}
+
+// The font engine refuses ems of 65536 pixels or more; text asked to be that
+// large, by its size or by the transform it is drawn with, must not break the
+// shared font face for every text drawn after it.
+TEST_F(TextFieldTest, TextTooLargeForTheFontEngineLeavesLaterTextIntact) {
+  const auto normal = field("Mossbank");
+  const double width = normal->textWidth();
+  const auto normalInk = inkColumns(normal, 300, 80);
+  struct Case {
+    const char* what;
+    double size, scale;
+  };
+  for (const Case& c : {Case{"a size past the limit", 70000, 1}, Case{"the largest finite size", 1e308, 1},
+                        Case{"a size drawn past the limit", 1000, 100}}) {
+    SCOPED_TRACE(c.what);
+    auto huge = field("Mossbank", c.size);
+    huge->setScaleX(c.scale);
+    huge->setScaleY(c.scale);
+    EXPECT_GT(huge->textWidth(), width);
+    EXPECT_TRUE(std::isfinite(huge->textWidth()));
+    inkColumns(huge, 300, 80);
+
+    const auto later = field("Mossbank");
+    EXPECT_DOUBLE_EQ(later->textWidth(), width);
+    EXPECT_EQ(inkColumns(later, 300, 80), normalInk);
+  }
 }
 
 TEST_F(TextFieldTest, UnknownFontFallsBackInsteadOfFailing) {
