@@ -1,26 +1,21 @@
 #include "game/SplashScreen.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "game/ClassicArt.h"
 #include "game/MainProject.h"
 #include "game/assets/AssetsManager.h"
+#include "vector/RequiredPart.h"
 
 namespace game {
 
 namespace {
 
-vec::DisplayObject& part(vec::Sprite& clip, const char* name) {
-  vec::DisplayObject* child = clip.getChildByName(name);
-  if (!child) throw std::runtime_error(std::string("the splash art has no part ") + name);
-  return *child;
-}
+constexpr const char* artSymbol = "SplashScreen";
+constexpr const char* barSymbol = "progressBar";
 
 }  // namespace
 
 SplashScreen::SplashScreen()
-    : art(ClassicArt::create("SplashScreen")), progres_mc(ClassicArt::create("progressBar")) {
+    : art(ClassicArt::create(artSymbol)), progres_mc(ClassicArt::create(barSymbol)) {
   progres_mc->setName("progres_mc");
   addChild(art);
   setScaleX(MainProject::ASSETS_SCALED);
@@ -31,12 +26,12 @@ SplashScreen::SplashScreen()
   });
 }
 
-vec::DisplayObject& SplashScreen::bar() { return part(*progres_mc, "bar"); }
+vec::DisplayObject& SplashScreen::bar() { return *vec::requiredPart(*progres_mc, barSymbol, "bar"); }
 
 void SplashScreen::layout() {
   const core::Rect stage = AssetsManager::stage();
-  vec::DisplayObject& back = part(*art, "back_mc");
-  vec::DisplayObject& title = part(*art, "title");
+  vec::DisplayObject& back = *vec::requiredPart(*art, artSymbol, "back_mc");
+  vec::DisplayObject& title = *vec::requiredPart(*art, artSymbol, "title");
   vec::DisplayObject& barPart = bar();
 
   // Cover the stage, keeping the aspect: fit the height, then the width if still narrower.
