@@ -12,12 +12,10 @@
 #include "PlayViewRig.h"
 #include "PuzzleSolver.h"
 #include "game/LevelTable.h"
-#include "game/keyboard/Key.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/GamePlayView.h"
 #include "game/views/engine/StarsEffect.h"
-#include "vector/Stage.h"
 
 namespace {
 
@@ -27,7 +25,6 @@ constexpr int kJoinedAtHome = 8;
 struct GameplayScene {
   GameplayScene() {
     rig.registerFonts();
-    game::Key::initialize(*keys);
     game::UtilFunctions::seed(3);
     // The play-view set is cached; the screen registers it itself.
     game::AssetsManager::getInstance().deleteGamePlayAtlases();
@@ -84,7 +81,6 @@ struct GameplayScene {
   }
 
   PlayViewRig rig{2048, 1536};
-  std::shared_ptr<vec::Stage> keys = std::make_shared<vec::Stage>(64, 64);
   std::shared_ptr<game::GamePlayView> view = std::make_shared<game::GamePlayView>();
   std::shared_ptr<game::StarsEffect> burst;
 };

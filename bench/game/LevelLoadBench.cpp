@@ -10,7 +10,6 @@
 
 #include "PlayViewRig.h"
 #include "game/LevelTable.h"
-#include "game/keyboard/Key.h"
 #include "game/utils/Cloner.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/UtilFunctions.h"
@@ -19,14 +18,11 @@
 #include "media/ImageFile.h"
 #include "media/Png.h"
 #include "vector/Bitmap.h"
-#include "vector/Stage.h"
 
 namespace {
 
 struct LoadScene {
   LoadScene(int width, int height) : rig(width, height) {
-    static const auto keys = std::make_shared<vec::Stage>(64, 64);
-    game::Key::initialize(*keys);
     auto record = std::make_shared<game::LevelRecord>(*game::makeLevelTable()[23]);
     record->sizeIndex = 4;  // 24 pieces
     game::ImagePrepairUtil::prepare(record);

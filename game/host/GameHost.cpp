@@ -15,6 +15,8 @@
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
+#include "game/keyboard/Key.h"
+#include "game/utils/MobileUtils.h"
 #include "game/utils/RatingPromptWrapper.h"
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/SoundLoopInstance.h"
@@ -192,6 +194,7 @@ GameHost::GameHost(const Options& options)
     engine_.renderer().setViewport({0, 0, MainProject::ASSETS_SCALED * w, MainProject::ASSETS_SCALED * h}, w, h);
     engine_.stage().setStageSize(w, h);
     statics_->set({.stage = core::Point{w, h}, .realStage = classicStage_.get(), .gpuEngine = &engine_});
+    Key::initialize(*classicStage_);
   }
   statics_->set(options.statics);
 
@@ -205,6 +208,9 @@ GameHost::GameHost(const Options& options)
   application.deactivated.add(this, [this] { classicStage_->deactivate.dispatch(); });
   application.keyDown.add(this, [this](core::KeyEvent& e) { classicStage_->keyDown.dispatch(e.code); });
   application.keyUp.add(this, [this](core::KeyEvent& e) { classicStage_->keyUp.dispatch(e.code); });
+  // The device services outlive a run; after the reset above they listen
+  // again, behind the routing so that the classic stage still sees every key.
+  MobileUtils::getInstance().listenToApplication();
 
   if (options.pumpEvents.value_or(!options.headless)) hooks_.push_back(loop_.addHook(core::Phase::Input, [this] { window_.pumpEvents(); }));
   // After the per-frame event, before the GPU tree draws: the classic display above it.

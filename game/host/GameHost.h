@@ -87,9 +87,11 @@ class GameStatics {
 //
 // Construction sets the platform's statics (GameStatics): the upload
 // renderer and the sounds, and, with asIfLaunched, what the entry sets at
-// launch. Destruction takes the classic stage's children down and puts every
-// game static back as it was (the launch state, for the first host), and
-// resets the application (listeners, overrides, services).
+// launch. The device services (MobileUtils) listen to the application anew
+// for the run. Destruction takes the classic stage's children down and puts
+// every game static back as it was (the launch state, for the first host),
+// and resets the application (listeners, overrides, services); the key
+// state goes with the classic stage.
 //
 // The app:
 //   game::GameHost host({.headless = false, .deviceWidth = 1024, .deviceHeight = 768, .dataDir = dir});
@@ -138,9 +140,9 @@ class GameHost {
     // packaged sounds on the audio device, or none when it does not open.
     std::shared_ptr<media::SoundLibrary> sounds{};
     // Also set at once what the entry sets at launch (the logical stage, the
-    // classic stage as realStage, the GPU tree in gpuEngine with its
-    // viewport and stage size), for a test that puts screens up without the
-    // entry and its start-up.
+    // classic stage as realStage and as the key state's stage, the GPU tree
+    // in gpuEngine with its viewport and stage size), for a test that puts
+    // screens up without the entry and its start-up.
     bool asIfLaunched = false;
     // Statics a test needs on top (scales, a new version, ...).
     GameStatics::Values statics{};

@@ -1,5 +1,6 @@
 #include "game/keyboard/Key.h"
 
+#include <memory>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -8,21 +9,25 @@
 namespace game {
 
 namespace {
-bool initialized = false;
 std::unordered_set<uint32_t> held;
+// Shared by the listeners on the stage: it expires once that stage, and its
+// listeners with it, are gone.
+std::weak_ptr<const void> listenedStage;
 }  // namespace
 
 void Key::initialize(vec::Stage& stage) {
-  if (initialized) return;
-  initialized = true;
-  stage.keyDown.add([](uint32_t code) { held.insert(code); });
-  stage.keyUp.add([](uint32_t code) { held.erase(code); });
+  if (!listenedStage.expired()) return;
+  held.clear();
+  const auto alive = std::make_shared<const bool>(true);
+  listenedStage = alive;
+  stage.keyDown.add([alive](uint32_t code) { held.insert(code); });
+  stage.keyUp.add([alive](uint32_t code) { held.erase(code); });
   // Keys held while leaving read as released on return.
-  stage.deactivate.add([] { held.clear(); });
+  stage.deactivate.add([alive] { held.clear(); });
 }
 
 bool Key::isDown(uint32_t keyCode) {
-  if (!initialized) throw std::logic_error("Key class has yet been initialized.");
+  if (listenedStage.expired()) throw std::logic_error("Key class has yet been initialized.");
   return held.contains(keyCode);
 }
 

@@ -9,14 +9,20 @@ MobileUtils& MobileUtils::getInstance() {
 
 MobileUtils::MobileUtils(core::Application& application, core::AppStorage& storage)
     : application_(application), storage_(storage) {
-  if (application_.cpuArchitecture() != "ARM") return;
-  activated_ = application_.activated.add([this] { application_.setIdleMode(core::IdleMode::KeepAwake); });
-  keyDown_ = application_.keyDown.add([this](core::KeyEvent& event) { handleKeys(event); });
+  listenToApplication();
 }
 
 MobileUtils::~MobileUtils() {
-  application_.activated.remove(activated_);
-  application_.keyDown.remove(keyDown_);
+  application_.activated.remove(this);
+  application_.keyDown.remove(this);
+}
+
+void MobileUtils::listenToApplication() {
+  application_.activated.remove(this);
+  application_.keyDown.remove(this);
+  if (application_.cpuArchitecture() != "ARM") return;
+  application_.activated.add(this, [this] { application_.setIdleMode(core::IdleMode::KeepAwake); });
+  application_.keyDown.add(this, [this](core::KeyEvent& event) { handleKeys(event); });
 }
 
 void MobileUtils::handleKeys(core::KeyEvent& event) {

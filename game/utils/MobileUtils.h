@@ -28,6 +28,11 @@ class MobileUtils {
 
   void exitApp();
 
+  // Listens to the application's activate and key-down notifications if its
+  // processor is "ARM", else to nothing. Construction does it; a run that
+  // resets the application (the next host in one process) does it again.
+  void listenToApplication();
+
   // Replaces the named file with the whole buffer, atomically: a failed or
   // interrupted write leaves the old file as it was. The buffer is emptied
   // either way; the result tells whether the file now holds the bytes.
@@ -39,8 +44,6 @@ class MobileUtils {
 
   core::Application& application_;
   core::AppStorage& storage_;
-  core::Connection activated_;
-  core::Connection keyDown_;
 };
 
 }  // namespace game

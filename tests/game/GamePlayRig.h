@@ -13,16 +13,13 @@
 #include "PlayViewRig.h"
 #include "ShiftKey.h"
 #include "core/Application.h"
-#include "core/Keys.h"
 #include "game/LevelTable.h"
-#include "game/keyboard/Key.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/GamePlayView.h"
 #include "media/SoundLibrary.h"
 #include "media/VirtualSoundBackend.h"
-#include "vector/Stage.h"
 
 // The silent sound device on the loop's clock, telling which packaged
 // sounds are playing and how often each was started.
@@ -89,8 +86,6 @@ class GamePlayRig : public ::testing::Test {
   }
 
   void SetUp() override {
-    keyStage();
-    holdShift(false);
     rig.registerFonts();
     rig.host.statics().setSounds(
         std::make_shared<media::SoundLibrary>(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "sounds", sounds));
@@ -102,11 +97,7 @@ class GamePlayRig : public ::testing::Test {
     if (view) view->removeFromParent(true);
     view.reset();
     game::ImagePrepairUtil::reset();
-    holdShift(false);
   }
-
-  static vec::Stage& keyStage() { return shift_key::keyStage(); }
-  static void holdShift(bool held) { shift_key::holdShift(held); }
 
   // Makes the level current and loads the screen, as the switch does
   // before the fade-in; with `solved` the pieces are cut lying home.

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <string>
 
 #include "core/Keys.h"
 #include "game/keyboard/Key.h"
@@ -13,59 +11,67 @@ namespace {
 
 using game::Key;
 
-// The key state lives for the whole process, so every test shares one stage.
-vec::Stage& classicStage() {
-  static const auto stage = std::make_shared<vec::Stage>(64, 64);
-  return *stage;
-}
+// The key state lasts as long as the stage it listens to, so each test
+// starts with none and makes its own.
+std::shared_ptr<vec::Stage> makeStage() { return std::make_shared<vec::Stage>(64, 64); }
 
-// The key state lives for the process and another test may have started
-// it, so the check runs in a process of its own, started afresh.
-TEST(KeyTest, IsDownBeforeInitializeThrowsItsMessage) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        try {
-          Key::isDown(core::keys::Shift);
-        } catch (const std::logic_error& e) {
-          std::exit(std::string(e.what()) == "Key class has yet been initialized." ? 0 : 1);
-        }
-        std::exit(2);
-      },
-      ::testing::ExitedWithCode(0), "");
+void expectNotStarted() {
+  try {
+    Key::isDown(core::keys::Shift);
+    ADD_FAILURE() << "isDown answered without a stage";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Key class has yet been initialized.");
+  }
 }
 
 TEST(KeyTest, HeldKeysFollowDownAndUpAndAreForgottenOnDeactivate) {
-  vec::Stage& stage = classicStage();
-  Key::initialize(stage);
-  stage.keyDown.dispatch(core::keys::Shift);
-  stage.keyDown.dispatch('A');
+  const auto stage = makeStage();
+  Key::initialize(*stage);
+  stage->keyDown.dispatch(core::keys::Shift);
+  stage->keyDown.dispatch('A');
   EXPECT_TRUE(Key::isDown(core::keys::Shift));
   EXPECT_TRUE(Key::isDown('A'));
   EXPECT_FALSE(Key::isDown('B'));
 
-  stage.keyUp.dispatch('A');
-  stage.keyUp.dispatch('B');  // never pressed
+  stage->keyUp.dispatch('A');
+  stage->keyUp.dispatch('B');  // never pressed
   EXPECT_FALSE(Key::isDown('A'));
   EXPECT_TRUE(Key::isDown(core::keys::Shift));
 
-  stage.deactivate.dispatch();
-  stage.activate.dispatch();
+  stage->deactivate.dispatch();
+  stage->activate.dispatch();
   EXPECT_FALSE(Key::isDown(core::keys::Shift)) << "held while leaving reads as released on return";
-  stage.keyDown.dispatch(core::keys::Shift);
+  stage->keyDown.dispatch(core::keys::Shift);
   EXPECT_TRUE(Key::isDown(core::keys::Shift));
-  stage.keyUp.dispatch(core::keys::Shift);
 }
 
-TEST(KeyTest, OnlyTheFirstInitializeCounts) {
-  Key::initialize(classicStage());
-  vec::Stage other(64, 64);
-  Key::initialize(other);
-  other.keyDown.dispatch('Q');
+TEST(KeyTest, OnlyTheFirstInitializeCountsWhileItsStageLives) {
+  const auto stage = makeStage();
+  Key::initialize(*stage);
+  const auto other = makeStage();
+  Key::initialize(*other);
+  other->keyDown.dispatch('Q');
   EXPECT_FALSE(Key::isDown('Q'));
-  classicStage().keyDown.dispatch('Q');
+  stage->keyDown.dispatch('Q');
   EXPECT_TRUE(Key::isDown('Q'));
-  classicStage().keyUp.dispatch('Q');
+}
+
+// One stage after another, as one run after another in a process.
+TEST(KeyTest, IsDownThrowsItsMessageUntilAStageIsListenedToAndAgainOnceItIsGone) {
+  expectNotStarted();
+  {
+    const auto stage = makeStage();
+    Key::initialize(*stage);
+    stage->keyDown.dispatch(core::keys::Shift);
+    EXPECT_TRUE(Key::isDown(core::keys::Shift));
+  }
+  expectNotStarted();
+
+  const auto next = makeStage();
+  Key::initialize(*next);
+  EXPECT_FALSE(Key::isDown(core::keys::Shift)) << "nothing held from the stage before";
+  next->keyDown.dispatch('A');
+  EXPECT_TRUE(Key::isDown('A'));
 }
 
 }  // namespace

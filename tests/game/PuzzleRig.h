@@ -12,17 +12,14 @@
 
 #include "HeadlessGame.h"
 #include "ShiftKey.h"
-#include "core/Keys.h"
 #include "game/LevelTable.h"
 #include "game/MainProject.h"
 #include "game/assets/AssetsManager.h"
-#include "game/keyboard/Key.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/engine/GameEngine.h"
 #include "media/Jpeg.h"
 #include "vector/Shape.h"
-#include "vector/Stage.h"
 
 // The effects as bare containers that count what the field asked for.
 class CountingEffects : public game::EngineEffects {
@@ -65,12 +62,7 @@ class PuzzleRig : public HeadlessGame {
     return options;
   }
 
-  static vec::Stage& keyStage() { return shift_key::keyStage(); }
-  static void holdShift(bool held) { shift_key::holdShift(held); }
-
   void SetUp() override {
-    keyStage();
-    holdShift(false);
     host.statics().setFitInRatio(game::AssetsManager::fitInRatioForStage());
     std::vector<vec::DisplayObjectPtr> marks;
     for (const auto& [name, side] : kMarks) {
@@ -98,7 +90,6 @@ class PuzzleRig : public HeadlessGame {
     game::AssetsManager::getInstance().deleteAtlasesByTextureNames(names);
     game::PuzzleArea::levelTexture.reset();
     game::ImagePrepairUtil::reset();
-    holdShift(false);
   }
 
   static media::BitmapPtr picture(int level) {

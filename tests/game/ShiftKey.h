@@ -1,27 +1,12 @@
 #pragma once
 
-#include <memory>
-
+#include "core/Application.h"
 #include "core/Keys.h"
-#include "game/keyboard/Key.h"
-#include "vector/Stage.h"
 
-// The key state lives for the process, so every test shares one classic stage
-// for it; the rigs hold Shift through it to lay levels out solved.
-namespace shift_key {
-
-inline vec::Stage& keyStage() {
-  static const auto stage = [] {
-    auto s = std::make_shared<vec::Stage>(64, 64);
-    game::Key::initialize(*s);
-    return s;
-  }();
-  return *stage;
-}
-
+// Shift held or let go as the keyboard does it: through the application and
+// the host's routing to the classic stage, whose key state the game reads.
 inline void holdShift(bool held) {
-  if (held) keyStage().keyDown.dispatch(core::keys::Shift);
-  else keyStage().keyUp.dispatch(core::keys::Shift);
+  core::Application& application = core::Application::instance();
+  if (held) application.pressKey(core::keys::Shift);
+  else application.releaseKey(core::keys::Shift);
 }
-
-}  // namespace shift_key

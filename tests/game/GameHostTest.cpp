@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/Application.h"
+#include "core/Keys.h"
+#include "game/MainProject.h"
+#include "game/host/GameHost.h"
+#include "game/keyboard/Key.h"
+#include "game/utils/MobileUtils.h"
+
+namespace {
+
+using game::GameHost;
+
+// Runs one after another in one process, as a test binary makes them: each
+// hears the back key as its own processor says, whatever the runs before.
+TEST(GameHostTest, EachRunInTurnTurnsTheBackKeyIntoASignalOnlyOnArm) {
+  struct Run {
+    const char* arch;
+    int backs;
+  };
+  core::Application& application = core::Application::instance();
+  for (const Run run : {Run{"ARM", 1}, Run{"ARM", 1}, Run{"x86", 0}, Run{"ARM", 1}}) {
+    GameHost host({.deviceWidth = 320, .deviceHeight = 240, .arch = run.arch});
+    host.launch();
+    int backs = 0;
+    auto& device = game::MobileUtils::getInstance();
+    const core::Connection counting = device.onBack.add([&backs] { ++backs; });
+    const core::KeyEvent back = application.pressKey(core::keys::Back);
+    device.onBack.remove(counting);
+    EXPECT_EQ(backs, run.backs) << run.arch;
+    EXPECT_EQ(back.defaultPrevented, run.backs > 0) << run.arch;
+  }
+}
+
+// The key state follows the classic stage of the run: keys held in one run
+// are not held in the next, and the next run's keys are heard.
+TEST(GameHostTest, EachRunInTurnHoldsKeysOnItsOwnClassicStage) {
+  core::Application& application = core::Application::instance();
+  for (int run = 0; run < 3; ++run) {
+    GameHost host({.deviceWidth = 320, .deviceHeight = 240});
+    host.launch();
+    EXPECT_FALSE(game::Key::isDown(core::keys::Shift)) << run;
+    application.pressKey(core::keys::Shift);
+    EXPECT_TRUE(game::Key::isDown(core::keys::Shift)) << run;
+  }
+  EXPECT_THROW(game::Key::isDown(core::keys::Shift), std::logic_error) << "no run, no key state";
+}
+
+}  // namespace
