@@ -69,6 +69,7 @@ std::shared_ptr<const ClipTemplate> Library::symbol(const std::string& name, std
 }
 
 bool Library::load(const std::string& name) {
+  const std::lock_guard lock(mutex_);
   std::string why;
   if (symbol(name, why)) return true;
   error_ = why;
@@ -76,6 +77,7 @@ bool Library::load(const std::string& name) {
 }
 
 MovieClipPtr Library::create(const std::string& name) {
+  const std::lock_guard lock(mutex_);
   std::string why;
   const auto clip = symbol(name, why);
   if (!clip) {
@@ -85,6 +87,11 @@ MovieClipPtr Library::create(const std::string& name) {
   auto instance = std::make_shared<MovieClip>(clip->timeline);
   instance->setName(name);
   return instance;
+}
+
+std::string Library::error() const {
+  const std::lock_guard lock(mutex_);
+  return error_;
 }
 
 }  // namespace vec

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace vec {
 // The packaged art: <directory>/<Symbol>.svg makes the symbol of that name.
 // Each file is parsed once, on first use; every create() after that only
 // copies the parsed parts. Files that cannot be read give no clip and an
-// error naming the file and line.
+// error naming the file and line. create and load may be called from any
+// thread; the instances they make belong to the caller alone.
 class Library {
  public:
   // Registers the embedded fonts from fontsDirectory (by default the fonts
@@ -31,7 +33,7 @@ class Library {
   // Names of every symbol file in the directory, sorted.
   std::vector<std::string> symbols() const;
   // Why the last create or load failed.
-  const std::string& error() const { return error_; }
+  std::string error() const;
 
   const std::filesystem::path& directory() const { return directory_; }
 
@@ -43,6 +45,7 @@ class Library {
   std::map<std::string, std::string> failed_;
   std::set<std::string> loading_;
   std::string error_;
+  mutable std::mutex mutex_;
 };
 
 }  // namespace vec

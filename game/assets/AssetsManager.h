@@ -12,6 +12,7 @@
 #include "display/Renderer.h"
 #include "display/Texture.h"
 #include "display/TextureAtlas.h"
+#include "game/textureAtlas/DynamicAtlas.h"
 #include "media/Bitmap.h"
 #include "media/PngFileSource.h"
 #include "vector/Library.h"
@@ -97,6 +98,16 @@ class AssetsManager {
   // and nothing is registered; the count, the mark of a trusted cache, is
   // stored only after every page file was written. False when a write failed.
   bool addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix = "");
+  // The in-memory pages of addGraphics, drawn but not registered: on any
+  // thread, while the items are that thread's alone. pageSide is the
+  // canvas of every page but a small last one.
+  struct DrawnGraphics {
+    std::vector<DynamicAtlas::DrawnPage> pages;
+    std::vector<std::vector<std::string>> names;
+  };
+  static DrawnGraphics drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide);
+  // Uploads one drawn page and registers its names, as addGraphics does without a prefix.
+  void addDrawnPage(const DrawnGraphics& drawn, std::size_t page);
   // Whether the container's children fit a square of that side by the shelf rule.
   static bool isContainerFittinIn(const vec::Sprite& container, double size = 1024);
   // A set cached on an earlier start may be used: the version is unchanged,
@@ -126,7 +137,8 @@ class AssetsManager {
  protected:
   // Splits the items into pages by the shelf rule; each item is wrapped in
   // a sprite of its name, placed where the rule put it.
-  static std::vector<vec::SpritePtr> organizeLayouts(std::vector<vec::DisplayObjectPtr> items);
+  static std::vector<vec::SpritePtr> organizeLayouts(std::vector<vec::DisplayObjectPtr> items,
+                                                     double pageSide = DynamicAtlas::DEFAULT_CANVAS_WIDTH);
 
  private:
   // A page built for a set whose files could not be written: kept so that

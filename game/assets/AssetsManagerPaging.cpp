@@ -27,12 +27,12 @@ std::vector<std::string> namesOn(const vec::Sprite& page) {
 
 }  // namespace
 
-std::vector<vec::SpritePtr> AssetsManager::organizeLayouts(std::vector<vec::DisplayObjectPtr> items) {
+std::vector<vec::SpritePtr> AssetsManager::organizeLayouts(std::vector<vec::DisplayObjectPtr> items, double pageSide) {
   std::vector<vec::SpritePtr> pages;
   std::size_t next = 0;
   while (next < items.size()) {
     auto page = std::make_shared<vec::Sprite>();
-    ShelfRule rule(DynamicAtlas::DEFAULT_CANVAS_WIDTH);
+    ShelfRule rule(pageSide);
     while (next < items.size()) {
       const vec::DisplayObjectPtr& item = items[next];
       std::optional<core::Point> place = placeOn(rule, *item);
@@ -69,13 +69,45 @@ bool AssetsManager::isCacheTrusted(const std::string& prefix) const {
          services_.device.doesFileExist(prefix + "1.png");
 }
 
+AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide) {
+  const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items), pageSide);
+  DrawnGraphics drawn;
+  for (std::size_t n = 1; n <= pages.size(); ++n) {
+    vec::Sprite& page = *pages[n - 1];
+    drawn.names.push_back(namesOn(page));
+    double side = pageSide;
+    if (n == pages.size()) {
+      if (isContainerFittinIn(page, 512)) {
+        side = 512;
+      } else if (isContainerFittinIn(page, 1024)) {
+        side = 1024;
+      }
+    }
+    drawn.pages.push_back(DynamicAtlas::drawPage(page, side, 1, 0, true, false, std::to_string(n)));
+  }
+  return drawn;
+}
+
+void AssetsManager::addDrawnPage(const DrawnGraphics& drawn, std::size_t page) {
+  const DynamicAtlas::DrawnPage& drawnPage = drawn.pages.at(page);
+  auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(uploadRenderer(), drawnPage.canvas),
+                                                   atlasDescriptionText(drawnPage.description->document_element()));
+  for (const std::string& name : drawn.names.at(page))
+    textureAssociate_[name] = TextureAssociateEntry{atlas, drawnPage.canvas, drawnPage.positions};
+}
+
 bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {
+  if (prefix.empty()) {
+    const DrawnGraphics drawn = drawGraphics(std::move(items), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
+    for (std::size_t page = 0; page < drawn.pages.size(); ++page) addDrawnPage(drawn, page);
+    return true;
+  }
   const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items));
   std::vector<std::vector<std::string>> pageNames;
   for (const vec::SpritePtr& page : pages) pageNames.push_back(namesOn(*page));
 
   // Whatever this set had cached is void from the first page file on.
-  if (!prefix.empty()) services_.store.saveProperty(prefix, int64_t{0});
+  services_.store.saveProperty(prefix, int64_t{0});
   bool written = true;
   std::vector<UnsavedPage> built;
 
@@ -86,22 +118,6 @@ bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const 
       TextureAssociateEntry mark;
       mark.tmp = true;
       textureAssociate_[name] = mark;
-    }
-
-    if (prefix.empty()) {
-      if (n == pages.size()) {
-        if (isContainerFittinIn(page, 512)) {
-          DynamicAtlas::DEFAULT_CANVAS_WIDTH = 512;
-        } else if (isContainerFittinIn(page, 1024)) {
-          DynamicAtlas::DEFAULT_CANVAS_WIDTH = 1024;
-        }
-      }
-      auto atlas = DynamicAtlas::fromClipContainer(page, 1, 0, true, false, std::to_string(n), &uploadRenderer());
-      DynamicAtlas::DEFAULT_CANVAS_WIDTH = 2048;
-      for (const std::string& name : names)
-        textureAssociate_[name] =
-            TextureAssociateEntry{atlas, DynamicAtlas::lastCanvasGenerated, DynamicAtlas::lastPositions};
-      continue;
     }
 
     const std::string file = prefix + std::to_string(n);
@@ -118,7 +134,6 @@ bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const 
   }
   DynamicAtlas::lastPositions.reset();
   DynamicAtlas::lastCanvasGenerated.reset();
-  if (prefix.empty()) return true;
 
   if (!written) {
     // No trusted cache this time; the pages stay in memory so the set can still be shown this run.

@@ -44,10 +44,9 @@ std::string DynamicAtlas::frameTextureName(const std::string& childName, int ind
   return childName + "_" + digits;
 }
 
-std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& container, double scaleFactor,
-                                                                   unsigned margin, bool preserveColor,
-                                                                   bool checkBounds, const std::string& imagePath,
-                                                                   gpu::Renderer* uploadTo) {
+DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double canvasSide, double scaleFactor,
+                                               unsigned margin, bool preserveColor, bool checkBounds,
+                                               const std::string& imagePath) {
   std::vector<TextureItem> items;
   std::string lastLabel;
   if (auto* clip = dynamic_cast<vec::MovieClip*>(&container)) clip->gotoAndStop(1);
@@ -84,12 +83,12 @@ std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& 
     }
   }
 
-  layOutShelves(items, DEFAULT_CANVAS_WIDTH);
+  layOutShelves(items, canvasSide);
   auto positions = std::make_shared<PositionMap>();
   for (const TextureItem& item : items)
     (*positions)[baseName(item.textureName)] =
         core::Rect{double(item.x), double(item.y), double(item.width), double(item.height)};
-  media::BitmapPtr canvas = paintItems(items, DEFAULT_CANVAS_WIDTH, DEFAULT_CANVAS_WIDTH);
+  media::BitmapPtr canvas = paintItems(items, canvasSide, canvasSide);
 
   auto description = std::make_shared<pugi::xml_document>();
   pugi::xml_node root = description->append_child("TextureAtlas");
@@ -109,11 +108,21 @@ std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& 
     if (!item.frameName.empty()) sub.append_attribute("frameLabel") = item.frameName.c_str();
   }
 
-  lastGeneratedXML = description;
-  lastCanvasGenerated = canvas;
-  lastPositions = positions;
+  return DrawnPage{canvas, description, positions};
+}
+
+std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& container, double scaleFactor,
+                                                                   unsigned margin, bool preserveColor,
+                                                                   bool checkBounds, const std::string& imagePath,
+                                                                   gpu::Renderer* uploadTo) {
+  DrawnPage page =
+      drawPage(container, DEFAULT_CANVAS_WIDTH, scaleFactor, margin, preserveColor, checkBounds, imagePath);
+  lastGeneratedXML = page.description;
+  lastCanvasGenerated = page.canvas;
+  lastPositions = page.positions;
   if (!uploadTo) return nullptr;
-  return std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(*uploadTo, canvas), atlasDescriptionText(root));
+  return std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(*uploadTo, page.canvas),
+                                             atlasDescriptionText(page.description->document_element()));
 }
 
 std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClassVector(vec::Library& library,

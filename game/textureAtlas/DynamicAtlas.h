@@ -36,6 +36,18 @@ class DynamicAtlas {
   static inline std::shared_ptr<pugi::xml_document> lastGeneratedXML;
   static inline std::shared_ptr<PositionMap> lastPositions;
 
+  // A page drawn but not uploaded, with its description and item places.
+  struct DrawnPage {
+    media::BitmapPtr canvas;
+    std::shared_ptr<pugi::xml_document> description;
+    std::shared_ptr<PositionMap> positions;
+  };
+  // Draws a page of side canvasSide as fromClipContainer does, touching no
+  // shared state: on any thread, while the container is that thread's alone.
+  static DrawnPage drawPage(vec::Sprite& container, double canvasSide, double scaleFactor = 1, unsigned margin = 0,
+                            bool preserveColor = true, bool checkBounds = false,
+                            const std::string& imagePath = "atlas.png");
+
   // Builds a page from the direct children of `container`, each scaled by
   // scaleFactor first (in place, blur and shadow distances with it). With a
   // renderer the canvas is uploaded and the atlas of that page returned; a

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StartedGame.h"
@@ -59,6 +61,45 @@ TEST_F(MapsViewTest, MadeBeforeTheScalesItBuildsNothingUntilLoad) {
   EXPECT_FALSE(map->loaded);
   EXPECT_EQ(map->numChildren(), 0);
   EXPECT_FALSE(map->lastAction.has_value());
+}
+
+TEST_F(MapsViewTest, TheArtIsDrawnBehindTheLoadAndAnUnloadOnTheWayDropsItWhole) {
+  bool reported = false;
+  map->onLoadComplete.add([&](const game::BasicViewPtr&) { reported = true; });
+  const auto registered = [] { return AssetsManager::getInstance().isRegistered("mapBack"); };
+  // Long enough in real time for the worker to finish what it was given.
+  const auto settle = [this] {
+    for (int turn = 0; turn < 100; ++turn) {
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+
+  map->load();
+  EXPECT_FALSE(reported);
+  EXPECT_FALSE(map->loaded);
+  EXPECT_FALSE(registered());
+  ASSERT_TRUE(framesUntil([&] { return reported; }));
+  EXPECT_NE(AssetsManager::getInstance().getTexture("mapBack"), nullptr);
+  map->unload();
+
+  // Unloaded before the art arrives.
+  reported = false;
+  map->load();
+  map->unload();
+  settle();
+  EXPECT_FALSE(reported);
+  EXPECT_FALSE(registered());
+
+  // Unloaded in the turn its first page went up, before the board is built.
+  map->load();
+  ASSERT_TRUE(framesUntil(registered));
+  EXPECT_FALSE(reported);
+  map->unload();
+  settle();
+  EXPECT_FALSE(reported);
+  EXPECT_FALSE(registered());
+  EXPECT_EQ(map->numChildren(), 0);
 }
 
 TEST_F(MapsViewTest, TheBoardShowsThePathSoFarAndTheSheepWalksFromThePreviousSpotToTheCurrentOne) {

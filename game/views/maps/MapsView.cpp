@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "core/AppStorage.h"
+#include "core/Faults.h"
+#include "core/Loop.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
 #include "game/ClassicArt.h"
@@ -60,41 +62,86 @@ void collect(const std::string& symbol, const std::vector<std::string>& names, d
 }
 
 // The mask the flakes show over, one pixel per design unit.
-media::BitmapPtr snowMask() {
-  const auto path = core::AppStorage::instance().assetPathOf("art/MapSnowMask.png");
-  if (!path) throw std::runtime_error("no packaged file art/MapSnowMask.png");
-  media::ImageResult mask = media::loadImageFile(*path);
+media::BitmapPtr snowMask(const std::filesystem::path& file) {
+  media::ImageResult mask = media::loadImageFile(file);
   if (!mask) throw std::runtime_error("snow mask: " + mask.error);
   return mask.bitmap;
 }
 
 }  // namespace
 
+// What the worker makes of the map's art: its pages drawn, the parts'
+// places, and the snow mask; or why it could not.
+struct MapsView::DrawnArt {
+  AssetsManager::DrawnGraphics graphics;
+  std::vector<std::string> names;
+  std::map<std::string, core::Rect> bounds;
+  media::BitmapPtr snowMask;
+  std::string error;
+};
+
+MapsView::DrawnArt MapsView::drawArt(double fit, double pageSide, const std::filesystem::path& snowMaskFile) {
+  DrawnArt art;
+  try {
+    std::vector<std::string> land{"mapBack", "snowManEyes", "snowFlake", "playButton"};
+    for (int i = 0; i < SPOTS; ++i) land.push_back(spotName(i));
+    std::vector<std::string> steps;
+    for (int k = 1; k <= WALK_FRAMES; ++k) steps.push_back(walkName(k));
+    const std::vector<std::string> wings{"butterfly1Wing", "butterfly1Body", "butterfly3Wing", "butterfly3Body"};
+    std::vector<vec::DisplayObjectPtr> items;
+    collect("MapAssets", land, fit, items, art.bounds);
+    collect("MapSheepWalk", steps, fit, items, art.bounds);
+    collect("MapButterflies", wings, fit, items, art.bounds);
+    art.names = land;
+    art.names.insert(art.names.end(), steps.begin(), steps.end());
+    art.names.insert(art.names.end(), wings.begin(), wings.end());
+    art.graphics = AssetsManager::drawGraphics(std::move(items), pageSide);
+    art.snowMask = snowMask(snowMaskFile);
+  } catch (const std::exception& e) {
+    art.error = e.what();
+  }
+  return art;
+}
+
 void MapsView::load() {
   BasicView::load();
-  build();
+  const uint64_t visit = ++visit_;
+  const double fit = AssetsManager::fitInRatio;
+  const double pageSide = DynamicAtlas::DEFAULT_CANVAS_WIDTH;
+  const auto maskFile = core::AppStorage::instance().assetPathOf("art/MapSnowMask.png");
+  if (!maskFile) throw std::runtime_error("no packaged file art/MapSnowMask.png");
+  // Drawing the art takes longer than a frame: the worker draws it while
+  // the loading overlay moves, and the pages go up one a turn.
+  artWorker_.submit([this, visit, fit, pageSide, file = *maskFile](const std::atomic<bool>&) {
+    auto art = std::make_shared<DrawnArt>(drawArt(fit, pageSide, file));
+    return media::WorkerQueue::Continuation([this, visit, art] {
+      if (visit != visit_) return;
+      if (!art->error.empty()) throw core::FatalFault("loading the map failed: " + art->error);
+      textureNames_ = std::move(art->names);
+      artBounds_ = std::move(art->bounds);
+      uploadPage(visit, art, 0);
+    });
+  });
+}
+
+void MapsView::uploadPage(uint64_t visit, const std::shared_ptr<DrawnArt>& art, std::size_t page) {
+  if (visit != visit_) return;
+  if (page < art->graphics.pages.size()) {
+    AssetsManager::getInstance().addDrawnPage(art->graphics, page);
+    core::post([self = weak_from_this(), this, visit, art, page] {
+      if (self.lock()) uploadPage(visit, art, page + 1);
+    });
+    return;
+  }
+  build(art->snowMask);
   completeLoad();
 }
 
-void MapsView::build() {
+void MapsView::build(const media::BitmapPtr& snowMask) {
   const double fit = AssetsManager::fitInRatio;
   const core::Rect& stage = AssetsManager::stage();
   const int current = std::clamp(currentMapIndex, 0, SPOTS - 1);
-
-  std::vector<std::string> land{"mapBack", "snowManEyes", "snowFlake", "playButton"};
-  for (int i = 0; i < SPOTS; ++i) land.push_back(spotName(i));
-  std::vector<std::string> steps;
-  for (int k = 1; k <= WALK_FRAMES; ++k) steps.push_back(walkName(k));
-  const std::vector<std::string> wings{"butterfly1Wing", "butterfly1Body", "butterfly3Wing", "butterfly3Body"};
-  std::vector<vec::DisplayObjectPtr> items;
-  collect("MapAssets", land, fit, items, artBounds_);
-  collect("MapSheepWalk", steps, fit, items, artBounds_);
-  collect("MapButterflies", wings, fit, items, artBounds_);
-  textureNames_ = land;
-  textureNames_.insert(textureNames_.end(), steps.begin(), steps.end());
-  textureNames_.insert(textureNames_.end(), wings.begin(), wings.end());
   AssetsManager& assets = AssetsManager::getInstance();
-  assets.addGraphics(std::move(items));
 
   // Taps beside the board reach the map too.
   addChild(gpu::Shape::rectangle(stage.width, stage.height, {0xFFFFFF, 0}));
@@ -111,7 +158,7 @@ void MapsView::build() {
   addChild(board);
   board->addChild(placed("mapBack"));
 
-  snow = std::make_shared<Snow>(assets.getTexture("snowFlake"), snowMask());
+  snow = std::make_shared<Snow>(assets.getTexture("snowFlake"), snowMask);
   snow->setTouchable(false);
   board->addChild(snow);
   eyes = std::make_shared<SnowManEyes>(assets.getTexture("snowManEyes"));
@@ -149,7 +196,7 @@ void MapsView::build() {
   board->addChild(butterfly3);
 
   std::vector<gpu::TexturePtr> stride;
-  for (const std::string& name : steps) stride.push_back(assets.getTexture(name));
+  for (int k = 1; k <= WALK_FRAMES; ++k) stride.push_back(assets.getTexture(walkName(k)));
   walker = std::make_shared<SheepAnimation>(std::move(stride));
   // Its feet stand on the spot, and it turns about its middle to face the way it walks.
   const core::Rect walkerLocal = walker->localBounds();
@@ -252,6 +299,9 @@ void MapsView::complete() {
 
 void MapsView::unload() {
   BasicView::unload();
+  // A load on its way is dropped; the pages it already gave are freed below.
+  ++visit_;
+  artWorker_.cancelAll();
   if (walker) tween::removeTweens(walker.get());
   for (const std::shared_ptr<gpu::DisplayObject>& scenery :
        std::vector<std::shared_ptr<gpu::DisplayObject>>{snow, eyes, walker, butterfly1, butterfly3})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "game/views/maps/SheepAnimation.h"
 #include "game/views/maps/Snow.h"
 #include "game/views/maps/SnowManEyes.h"
+#include "media/Bitmap.h"
+#include "media/WorkerQueue.h"
 
 namespace game {
 
@@ -27,8 +30,9 @@ namespace game {
 // the walk a tap anywhere, raise onComplete while the map is the active
 // screen. Snow falls in the snowy corner, the snowman blinks and two
 // butterflies rest in the meadow. Each load draws the map's own art at
-// fitInRatio and builds the board for the index then set; unload destroys
-// the scenery and releases every texture the map made.
+// fitInRatio on a worker thread, then builds the board for the index then
+// set and reports its load on a later turn; unload drops a load on its way,
+// destroys the scenery and releases every texture the map made.
 class MapsView : public BasicView {
  public:
   static constexpr int SPOTS = 49;
@@ -67,7 +71,10 @@ class MapsView : public BasicView {
   bool active = false;
 
  private:
-  void build();
+  struct DrawnArt;
+  static DrawnArt drawArt(double fit, double pageSide, const std::filesystem::path& snowMaskFile);
+  void uploadPage(uint64_t visit, const std::shared_ptr<DrawnArt>& art, std::size_t page);
+  void build(const media::BitmapPtr& snowMask);
   gpu::ImagePtr placed(const std::string& name);
   core::Point spotCentre(int index) const;
   void startWalk();
@@ -82,6 +89,10 @@ class MapsView : public BasicView {
   std::map<std::string, core::Rect> artBounds_;
   bool completed_ = false;
   int markerFrame_ = 0;
+  // Tells a load's late arrivals from those of the load under way.
+  uint64_t visit_ = 0;
+  // Last, so that a drawing under way ends before the screen's members go.
+  media::WorkerQueue artWorker_;
 };
 
 }  // namespace game
