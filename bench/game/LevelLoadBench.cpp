@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "PlayViewRig.h"
+#include "core/ParallelFor.h"
 #include "game/LevelTable.h"
 #include "game/utils/Cloner.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/engine/CuttingGrid.h"
 #include "game/views/engine/GameEngine.h"
+#include "game/views/engine/PieceBitmaps.h"
 #include "media/ImageFile.h"
 #include "media/Png.h"
 #include "vector/Bitmap.h"
@@ -53,21 +55,31 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->Args({2048, 1536})->Args({2732, 2048})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The 24 pieces' three bitmaps each, rendered on the classic display.
+// The 24 pieces' three bitmaps each, rendered on the classic display one
+// after another, and across the cores as the level load renders them.
 void BM_RenderPieces(benchmark::State& state) {
   LoadScene scene(int(state.range(0)), int(state.range(1)));
   game::UtilFunctions::seed(1);
-  const auto configs = game::CuttingGrid::makeMapping(4, game::AssetsManager::stage(),
-                                                      game::AssetsManager::fitInRatio, false);
+  const double fit = game::AssetsManager::fitInRatio;
+  const auto configs = game::CuttingGrid::makeMapping(4, game::AssetsManager::stage(), fit, false);
+  const bool acrossCores = state.range(2) != 0;
   for (auto _ : state) {
-    for (std::size_t i = 0; i < configs.size(); ++i) {
-      auto copy = std::make_shared<game::PuzzleConfig>(*configs[i]);
-      game::PuzzleDraggingItem piece(copy, scene.picture, "item" + std::to_string(i));
-      benchmark::DoNotOptimize(piece.glowReference);
+    std::vector<game::PieceBitmaps> rendered(configs.size());
+    const auto render = [&](std::size_t i) { rendered[i] = game::PieceBitmaps::render(*configs[i], scene.picture, fit); };
+    if (acrossCores) {
+      core::parallelFor(configs.size(), render);
+    } else {
+      for (std::size_t i = 0; i < configs.size(); ++i) render(i);
     }
+    benchmark::DoNotOptimize(rendered.back().glow);
   }
 }
-BENCHMARK(BM_RenderPieces)->Args({2048, 1536})->Args({2732, 2048})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPieces)
+    ->ArgNames({"w", "h", "acrossCores"})
+    ->ArgsProduct({{2048}, {1536}, {0, 1}})
+    ->ArgsProduct({{2732}, {2048}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The level texture: the picture at fit on its power-of-two canvas, then its PNG.
 void BM_LevelTexture(benchmark::State& state) {

@@ -96,6 +96,38 @@ class BoxBlur {
   std::vector<uint32_t> sums_;
 };
 
+// Whether every pixel is black or clear, as a shadow's shape is: then only
+// its alpha has anything to blur.
+bool onlyAlpha(const PixelView& px) {
+  for (int y = 0; y < px.height; ++y) {
+    const uint32_t* row = px.row(y);
+    for (int x = 0; x < px.width; ++x)
+      if (row[x] & 0x00FFFFFF) return false;
+  }
+  return true;
+}
+
+void blur(const BlurFilter& b, const PixelView& px) {
+  const int rx = boxRadius(b.blurX), ry = boxRadius(b.blurY), n = passes(b.quality);
+  if (!onlyAlpha(px)) {
+    BoxBlur<4>(reinterpret_cast<uint8_t*>(px.data), px.width, px.height, px.strideBytes).run(rx, ry, n);
+    return;
+  }
+  // A quarter of the work, the same bytes: blurring the colour's zeros gives zeros.
+  std::vector<uint8_t> plane(static_cast<std::size_t>(px.width) * px.height);
+  for (int y = 0; y < px.height; ++y) {
+    const uint32_t* row = px.row(y);
+    uint8_t* alpha = plane.data() + static_cast<std::size_t>(y) * px.width;
+    for (int x = 0; x < px.width; ++x) alpha[x] = static_cast<uint8_t>(row[x] >> 24);
+  }
+  BoxBlur<1>(plane.data(), px.width, px.height, px.width).run(rx, ry, n);
+  for (int y = 0; y < px.height; ++y) {
+    uint32_t* row = px.row(y);
+    const uint8_t* alpha = plane.data() + static_cast<std::size_t>(y) * px.width;
+    for (int x = 0; x < px.width; ++x) row[x] = static_cast<uint32_t>(alpha[x]) << 24;
+  }
+}
+
 struct Halo {
   uint32_t color;
   double alpha, blurX, blurY, strength;
@@ -189,8 +221,7 @@ FilterReach filterReach(const Filter& filter) {
 void applyFilter(const Filter& filter, const PixelView& pixels) {
   if (pixels.width <= 0 || pixels.height <= 0) return;
   if (const auto* b = std::get_if<BlurFilter>(&filter)) {
-    BoxBlur<4>(reinterpret_cast<uint8_t*>(pixels.data), pixels.width, pixels.height, pixels.strideBytes)
-        .run(boxRadius(b->blurX), boxRadius(b->blurY), passes(b->quality));
+    blur(*b, pixels);
   } else if (const auto* g = std::get_if<GlowFilter>(&filter)) {
     applyHalo({g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality, g->inner, g->knockout, false, 0, 0},
               pixels);

@@ -77,6 +77,27 @@ TEST(Filters, BlurIsQualityPassesOfABoxBlurOnEveryChannel) {
   }
 }
 
+// A black shape, like a shadow's, takes the blur's alpha-only path; a
+// coloured one the path over every channel. Their alpha must agree exactly.
+TEST(Filters, BlurOfABlackShapeHasTheAlphaOfTheSameShapeInColourAndStaysBlack) {
+  struct Case {
+    double blurX, blurY;
+    int quality;
+  };
+  for (const Case c : {Case{8, 8, 1}, Case{7.8, 7.1, 3}, Case{40, 3, 2}, Case{0, 12, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.blurX << " x " << c.blurY << " q" << c.quality);
+    media::Bitmap black(61, 47, true, 0), coloured(61, 47, true, 0);
+    for (media::Bitmap* b : {&black, &coloured}) {
+      const uint32_t rgb = b == &black ? 0 : 0x2040C0;
+      b->fillRect({3, 0, 20, 20}, 0xFF000000 | rgb);
+      b->fillRect({30, 25, 31, 22}, 0x80000000 | rgb);
+      vec::applyFilter(vec::BlurFilter{c.blurX, c.blurY, c.quality}, view(*b));
+    }
+    ASSERT_EQ(alphaOf(black), alphaOf(coloured));
+    EXPECT_TRUE(std::all_of(black.data(), black.data() + 61 * 47, [](uint32_t p) { return (p & 0x00FFFFFF) == 0; }));
+  }
+}
+
 TEST(Filters, OuterGlowTintsTheBlurredAlphaBeneathTheShape) {
   media::Bitmap b = squareImage(0xFFFFFFFF);
   const auto blurred = referenceBlur(alphaOf(b), 60, 60, 5, 2);

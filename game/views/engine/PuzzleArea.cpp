@@ -6,6 +6,7 @@
 #include "core/AppStorage.h"
 #include "core/Keys.h"
 #include "core/Loop.h"
+#include "core/ParallelFor.h"
 #include "display/Engine.h"
 #include "display/TextureSource.h"
 #include "game/MainProject.h"
@@ -14,6 +15,7 @@
 #include "game/utils/Cloner.h"
 #include "game/utils/MobileUtils.h"
 #include "game/views/engine/GameplayEffects.h"
+#include "game/views/engine/PieceBitmaps.h"
 #include "media/Png.h"
 #include "tween/To.h"
 #include "vector/Bitmap.h"
@@ -56,9 +58,33 @@ PuzzleArea::~PuzzleArea() {
 void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   const std::vector<PuzzleConfigPtr> configs = makeMapping();
   dragItems.clear();
+
+  // The pieces' bitmaps and the level texture, across the cores: the level
+  // texture first, being the longest job, and its file written there too.
+  const double f = fit();
+  std::vector<PieceBitmaps> rendered(configs.size());
+  media::BitmapPtr canvas;
+  bool saved = false;
+  MobileUtils& files = MobileUtils::getInstance();
+  core::parallelFor(configs.size() + 1, [&](std::size_t job) {
+    if (job > 0) {
+      rendered[job - 1] = PieceBitmaps::render(*configs[job - 1], picture, f);
+      return;
+    }
+    // The picture at fit, alone on a power-of-two canvas, restored from its file.
+    vec::Bitmap scaled(picture, true);
+    scaled.setScaleX(f);
+    scaled.setScaleY(f);
+    canvas = Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true, nextPowerOfTwo(picture->width() * f),
+                                  nextPowerOfTwo(picture->height() * f));
+    std::vector<uint8_t> png = media::encodePng(*canvas);
+    saved = !png.empty() && files.saveToFile(png, LEVEL_BITMAP_FILE);
+  });
+
   std::vector<vec::DisplayObjectPtr> images, shadows, glows;
   for (std::size_t i = 0; i < configs.size(); ++i) {
-    auto piece = std::make_shared<PuzzleDraggingItem>(configs[i], picture, "item" + std::to_string(i));
+    auto piece = std::make_shared<PuzzleDraggingItem>(configs[i], rendered[i], "item" + std::to_string(i));
+    rendered[i] = {};
     piece->onRotateAlmostComplete.add(this, [this](PuzzleDraggingItem* turned) { onRotateComplete(turned); });
     images.push_back(piece->bitmapReference);
     shadows.push_back(piece->shadowReference);
@@ -70,15 +96,6 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   packing.insert(packing.end(), shadows.begin(), shadows.end());
   packing.insert(packing.end(), glows.begin(), glows.end());
 
-  // The level texture: the picture at fit, alone on a power-of-two canvas, restored from its file.
-  vec::Bitmap scaled(picture, true);
-  scaled.setScaleX(fit());
-  scaled.setScaleY(fit());
-  const double width = nextPowerOfTwo(picture->width() * fit());
-  const double height = nextPowerOfTwo(picture->height() * fit());
-  media::BitmapPtr canvas = Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true, width, height);
-  std::vector<uint8_t> png = media::encodePng(*canvas);
-  const bool saved = !png.empty() && MobileUtils::getInstance().saveToFile(png, LEVEL_BITMAP_FILE);
   const auto file = core::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
   if (AssetsManager::renderer) {
     // Unsaved, the canvas itself must stay to bring the texture back.

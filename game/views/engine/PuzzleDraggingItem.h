@@ -9,6 +9,7 @@
 #include "core/Signal.h"
 #include "display/Image.h"
 #include "display/Sprite.h"
+#include "game/views/engine/PieceBitmaps.h"
 #include "game/views/engine/PuzzleConfig.h"
 #include "game/views/engine/bonuses/BasicBonus.h"
 #include "media/Bitmap.h"
@@ -19,9 +20,8 @@ namespace game {
 class PuzzlePiece;
 
 // One puzzle piece on the GPU tree, named "item" + its index in the cut.
-// Its constructor renders the piece image (the picture clipped by the
-// outline), its shadow and its glow on the classic display; once the engine
-// has packed those as textures, finalise() shows them. In play it turns 15
+// It is made from its rendered bitmaps; once the engine has packed those as
+// textures, finalise() shows them. In play it turns 15
 // degrees a frame towards its target angle, links to its grid neighbours,
 // carries a bonus mark and answers a pixel-exact hit test.
 //
@@ -45,10 +45,10 @@ class PuzzleDraggingItem : public gpu::Sprite {
   static constexpr double ICON_SHARE = 0.6;
   static constexpr double ICON_SPIN = 10;
 
-  // Renders the three bitmaps from the picture (one pixel per design unit),
-  // stands at the config's start less the margin and moves the config's home
-  // by the margin. It does not add itself anywhere.
-  PuzzleDraggingItem(PuzzleConfigPtr config, const media::BitmapPtr& picture, std::string name);
+  // Holds the bitmaps under its name (the halos' with "shadow" and "glow"
+  // after it), stands at the config's start less the margin and moves the
+  // config's home by the margin. It does not add itself anywhere.
+  PuzzleDraggingItem(PuzzleConfigPtr config, const PieceBitmaps& bitmaps, std::string name);
   ~PuzzleDraggingItem() override;
 
   // Builds the display from the registered textures and applies the start
@@ -125,7 +125,6 @@ class PuzzleDraggingItem : public gpu::Sprite {
   core::Signal<PuzzleDraggingItem*> onRotateAlmostComplete;
 
  private:
-  void renderBitmaps(const media::BitmapPtr& picture);
   void turnStep();
   void turnItem();
   void removeIcon();
