@@ -53,6 +53,30 @@ bool isDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// SQLITE_ROW when SQLite finds the database sound, else what it found.
+int quickCheck(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check");
+  if (!check) return sqlite3_errcode(db);
+  const int rc = sqlite3_step(check.get());
+  return rc == SQLITE_ROW && check.columnText(0) != "ok" ? SQLITE_CORRUPT : rc;
+}
+
+// The file as an SQLite URI path: '?', '#' and '%' would end or escape it.
+std::string uriPath(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string path;
+  for (const char c : file.string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      path += '%';
+      path += kHex[static_cast<unsigned char>(c) >> 4];
+      path += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      path += c;
+    }
+  }
+  return path;
+}
+
 // The companions SQLite keeps beside a database file.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -62,9 +86,13 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& directory, const std::
     : file_(directory / (name + ".db")) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
-  if (openFile()) return;
-  if (movedAside_ && openFile()) return;
+  int rc = openFile();
+  if (rc != SQLITE_OK && movedAside_) rc = openFile();
+  if (rc == SQLITE_OK) return;
   openInMemory();
+  // A store this process may not write, as in a read-only data directory,
+  // still holds the progress: the run starts from a copy of it.
+  if ((rc & 0xFF) == SQLITE_READONLY) copyIntoMemory();
 }
 
 KeyValueStore::~KeyValueStore() { close(); }
@@ -74,35 +102,45 @@ KeyValueStore& KeyValueStore::local() {
   return store;
 }
 
-bool KeyValueStore::openFile() {
+int KeyValueStore::openFile() {
   close();
   // A path that is there but is no regular file is nothing SQLite can use;
   // it is left alone and the store runs in memory.
   std::error_code ec;
   const auto status = std::filesystem::status(file_, ec);
-  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return SQLITE_CANTOPEN;
 
   int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db_, 2000);
     // WAL with a full sync makes each commit durable at one fsync.
     if (execute(db_, "PRAGMA journal_mode=WAL", &rc) && execute(db_, "PRAGMA synchronous=FULL", &rc)) {
-      Statement check(db_, "PRAGMA quick_check");
-      rc = sqlite3_errcode(db_);
-      if (check) {
-        rc = sqlite3_step(check.get());
-        if (rc == SQLITE_ROW && check.columnText(0) != "ok") rc = SQLITE_CORRUPT;
-      }
+      rc = quickCheck(db_);
       if (rc == SQLITE_ROW && prepareSchema()) {
         persistent_ = true;
-        return true;
+        return SQLITE_OK;
       }
       if (rc == SQLITE_ROW) rc = sqlite3_errcode(db_);
     }
   }
   close();
   if (isDamage(rc) && !movedAside_) moveAside();
-  return false;
+  return rc;
+}
+
+void KeyValueStore::copyIntoMemory() {
+  // Immutable: SQLite then locks nothing and creates nothing beside the file.
+  const std::string uri = "file:" + uriPath(file_) + "?immutable=1";
+  sqlite3* source = nullptr;
+  if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    if (sqlite3_backup* copy = sqlite3_backup_init(db_, "main", source, "main")) {
+      sqlite3_backup_step(copy, -1);
+      sqlite3_backup_finish(copy);
+    }
+  }
+  sqlite3_close_v2(source);
+  // A copy that is no sound store gives way to an empty one.
+  if (quickCheck(db_) != SQLITE_ROW || !prepareSchema()) openInMemory();
 }
 
 void KeyValueStore::openInMemory() {

@@ -20,7 +20,8 @@ using StoreValue = std::variant<std::string, int64_t, double>;
 // any moment leaves the last committed value. A file that is not a readable
 // database is moved aside when the store is opened (<name>.db.corrupt-<n>)
 // and an empty store is used; when no file can be opened at all, the store
-// lives in memory for the run.
+// lives in memory for the run, starting from a copy of a file it may read
+// but not write.
 class KeyValueStore {
  public:
   KeyValueStore(const std::filesystem::path& directory, const std::string& name);
@@ -47,8 +48,10 @@ class KeyValueStore {
   bool persistent() const { return persistent_; }
 
  private:
-  bool openFile();
+  // SQLITE_OK, or why the file could not be used.
+  int openFile();
   void openInMemory();
+  void copyIntoMemory();
   void close();
   void moveAside();
   bool prepareSchema();

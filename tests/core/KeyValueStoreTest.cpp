@@ -230,6 +230,42 @@ TEST_F(Store, UnusableLocationFallsBackToMemoryAndMovesNothing) {
   EXPECT_TRUE(underAFile.set("k", std::string("v")));
 }
 
+// A data directory the game may read but not write: the progress shows for
+// the run, and the file stays as it was. Root writes anywhere, so as root
+// the store is opened by a child that has become "nobody".
+TEST_F(Store, ReadOnlyDirectoryIsReadIntoMemoryAndLeftAsItWas) {
+  // Characters that mean something in an SQLite URI, in the directory's name.
+  const fs::path saves = dir.path() / "saves ?#%41";
+  ASSERT_TRUE(KeyValueStore(saves, "mossbank").set("unlocked", int64_t{7}));
+  const fs::path saved = saves / "mossbank.db";
+  const std::string before = readAll(saved);
+  using fs::perms;
+  const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+  const perms enterable = perms::owner_exec | perms::group_exec | perms::others_exec;
+  fs::permissions(dir.path(), perms::owner_all | enterable);
+  fs::permissions(saves, readable | enterable);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0))
+      _exit(10);
+    KeyValueStore store(saves, "mossbank");
+    if (store.persistent()) _exit(1);
+    if (!sameValue(store.get("unlocked"), int64_t{7})) _exit(2);
+    if (!store.set("unlocked", int64_t{8}) || !sameValue(store.get("unlocked"), int64_t{8})) _exit(3);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(saves, perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: claims to be on disk, 2: progress not read, 3: cannot be written in memory";
+  EXPECT_EQ(readAll(saved), before);
+  for (const char* companion : {"-wal", "-shm", "-journal"})
+    EXPECT_FALSE(fs::exists(saves / (std::string("mossbank.db") + companion))) << companion;
+}
+
 // A writer killed at an arbitrary moment leaves the last batch it was told
 // was committed (or a later one), and never half of a batch.
 TEST_F(Store, KilledWriterLeavesTheLastCommittedBatchWhole) {
