@@ -19,13 +19,18 @@ using game::PieceBitmaps;
 const core::Rect kStage{0, 0, 1024, 768};
 constexpr double kFit = 0.5;
 
-bool sameBytes(const media::Bitmap& a, const media::Bitmap& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::equal(a.data(), a.data() + std::size_t(a.width()) * a.height(), b.data());
+bool same(const game::StoredBitmap& a, const game::StoredBitmap& b) {
+  const media::Bitmap &p = *a.pixels, &q = *b.pixels;
+  return a.place == b.place && p.width() == q.width() && p.height() == q.height() &&
+         std::equal(p.data(), p.data() + std::size_t(p.width()) * p.height(), q.data());
 }
 
-bool showsSomething(const media::Bitmap& b) {
-  return std::any_of(b.data(), b.data() + std::size_t(b.width()) * b.height(), [](uint32_t p) { return p >> 24; });
+// Kept pixels that show something, within the whole.
+bool showsSomething(const game::StoredBitmap& b) {
+  const media::Bitmap& p = *b.pixels;
+  return b.place.x >= 0 && b.place.y >= 0 && b.place.x + p.width() <= b.place.width &&
+         b.place.y + p.height() <= b.place.height &&
+         std::any_of(p.data(), p.data() + std::size_t(p.width()) * p.height(), [](uint32_t c) { return c >> 24; });
 }
 
 // The level load renders its pieces across the cores from one shared
@@ -45,13 +50,13 @@ TEST(PieceBitmaps, RenderedAcrossTheCoresTheyEqualThoseRenderedOneAfterAnother) 
     core::parallelFor(configs.size(), [&](std::size_t i) { parallel[i] = PieceBitmaps::render(*configs[i], picture, kFit); });
     for (std::size_t i = 0; i < configs.size(); ++i) {
       SCOPED_TRACE(testing::Message() << "round " << round << ", piece " << i);
-      EXPECT_TRUE(sameBytes(*parallel[i].image, *serial[i].image));
-      EXPECT_TRUE(sameBytes(*parallel[i].shadow, *serial[i].shadow));
-      EXPECT_TRUE(sameBytes(*parallel[i].glow, *serial[i].glow));
+      EXPECT_TRUE(same(parallel[i].image, serial[i].image));
+      EXPECT_TRUE(same(parallel[i].shadow, serial[i].shadow));
+      EXPECT_TRUE(same(parallel[i].glow, serial[i].glow));
     }
   }
   for (const PieceBitmaps& piece : serial)
-    EXPECT_TRUE(showsSomething(*piece.image) && showsSomething(*piece.shadow) && showsSomething(*piece.glow));
+    EXPECT_TRUE(showsSomething(piece.image) && showsSomething(piece.shadow) && showsSomething(piece.glow));
 }
 
 }  // namespace

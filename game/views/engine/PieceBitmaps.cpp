@@ -1,6 +1,7 @@
 #include "game/views/engine/PieceBitmaps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/utils/Cloner.h"
 #include "game/views/engine/PuzzleDraggingItem.h"
 #include "game/views/engine/PuzzlePiece.h"
+#include "media/VisibleBounds.h"
 #include "vector/Bitmap.h"
 #include "vector/Sprite.h"
 
@@ -56,6 +58,27 @@ void bleedOnePixel(media::Bitmap& image, const media::Bitmap& plain) {
   }
 }
 
+// Drawn at its share smoothed on transparent black, as the atlas would draw
+// the whole; then only the visible pixels are kept.
+StoredBitmap store(const media::BitmapPtr& rendered, double share) {
+  auto shown = std::make_shared<vec::Bitmap>(rendered, true);
+  shown->setScaleX(share);
+  shown->setScaleY(share);
+  vec::Sprite holder;
+  holder.addChild(shown);
+  StoredBitmap stored;
+  stored.place.width = std::max(1, static_cast<int>(std::ceil(rendered->width() * share)));
+  stored.place.height = std::max(1, static_cast<int>(std::ceil(rendered->height() * share)));
+  const media::BitmapPtr whole =
+      Cloner::cloneBitmap3(holder, true, 0, true, stored.place.width, stored.place.height);
+  const core::Rect kept = media::visibleBounds(*whole).value_or(core::Rect{0, 0, 1, 1});
+  stored.place.x = static_cast<int>(kept.x);
+  stored.place.y = static_cast<int>(kept.y);
+  stored.pixels = std::make_shared<media::Bitmap>(kept.width, kept.height, true, 0);
+  stored.pixels->copyPixels(*whole, kept, {0, 0});
+  return stored;
+}
+
 }  // namespace
 
 PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr& picture, double f) {
@@ -82,12 +105,13 @@ PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr&
   PieceBitmaps bitmaps;
   const double imageWidth = (w + 2 * m) * f;
   const double imageHeight = (h + 2 * m) * f;
-  bitmaps.image = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
+  const media::BitmapPtr image = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
   shown->setMask(nullptr);
   outline->setVisible(false);
   const media::BitmapPtr plain = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
   outline->setVisible(true);
-  bleedOnePixel(*bitmaps.image, *plain);
+  bleedOnePixel(*image, *plain);
+  bitmaps.image = store(image, PuzzleDraggingItem::IMAGE_STORED_SCALE);
 
   work->removeChild(shown.get());
 
@@ -95,15 +119,17 @@ PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr&
   outline->setFilters({vec::BlurFilter{w * kShadowBlurShare, h * kShadowBlurShare, kShadowBlurQuality}});
   outline->setX(m + shadowShift);
   outline->setY(m + shadowShift);
-  bitmaps.shadow =
-      Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, (w + 2 * kShadowSpace * b) * f, (h + 2 * kShadowSpace * b) * f);
+  bitmaps.shadow = store(
+      Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, (w + 2 * kShadowSpace * b) * f, (h + 2 * kShadowSpace * b) * f),
+      PuzzleDraggingItem::HALO_STORED_SCALE);
 
   const double glowShift = PuzzleDraggingItem::glowExtraSpace * b;
   outline->setFilters({kGlow});
   outline->setX(m + glowShift);
   outline->setY(m + glowShift);
-  bitmaps.glow =
-      Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, (w + 2 * kGlowSpace * b) * f, (h + 2 * kGlowSpace * b) * f);
+  bitmaps.glow = store(
+      Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, (w + 2 * kGlowSpace * b) * f, (h + 2 * kGlowSpace * b) * f),
+      PuzzleDraggingItem::HALO_STORED_SCALE);
   return bitmaps;
 }
 

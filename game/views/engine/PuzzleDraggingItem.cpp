@@ -14,12 +14,16 @@ namespace {
 
 double fit() { return AssetsManager::fitInRatio; }
 
-vec::BitmapPtr namedBitmap(media::BitmapPtr data, const std::string& name, double scale) {
+vec::BitmapPtr namedBitmap(media::BitmapPtr data, const std::string& name) {
   auto bitmap = std::make_shared<vec::Bitmap>(std::move(data), true);
   bitmap->setName(name);
-  bitmap->setScaleX(scale);
-  bitmap->setScaleY(scale);
   return bitmap;
+}
+
+// The registered pixels shown where they sit in the whole bitmap, at the whole's size.
+gpu::TexturePtr placed(const gpu::TexturePtr& kept, const Placement& place) {
+  return gpu::Texture::region(kept, {0, 0, kept->width(), kept->height()},
+                              core::Rect{-double(place.x), -double(place.y), double(place.width), double(place.height)});
 }
 
 }  // namespace
@@ -27,9 +31,12 @@ vec::BitmapPtr namedBitmap(media::BitmapPtr data, const std::string& name, doubl
 PuzzleDraggingItem::PuzzleDraggingItem(PuzzleConfigPtr config, const PieceBitmaps& bitmaps, std::string name)
     : pieceProperties(std::move(config)) {
   setName(std::move(name));
-  bitmapReference = namedBitmap(bitmaps.image, this->name(), IMAGE_STORED_SCALE);
-  shadowReference = namedBitmap(bitmaps.shadow, this->name() + "shadow", HALO_STORED_SCALE);
-  glowReference = namedBitmap(bitmaps.glow, this->name() + "glow", HALO_STORED_SCALE);
+  bitmapReference = namedBitmap(bitmaps.image.pixels, this->name());
+  shadowReference = namedBitmap(bitmaps.shadow.pixels, this->name() + "shadow");
+  glowReference = namedBitmap(bitmaps.glow.pixels, this->name() + "glow");
+  imagePlace_ = bitmaps.image.place;
+  shadowPlace_ = bitmaps.shadow.place;
+  glowPlace_ = bitmaps.glow.place;
   const double m = marginOnStage();
   setX(pieceProperties->x - m);
   setY(pieceProperties->y - m);
@@ -70,13 +77,13 @@ void PuzzleDraggingItem::finalise() {
 
   item = std::make_shared<gpu::Sprite>();
   imageHolder_ = std::make_shared<gpu::Sprite>();
-  shadowImage = std::make_shared<gpu::Image>(registry.getTexture(name() + "shadow"));
+  shadowImage = std::make_shared<gpu::Image>(placed(registry.getTexture(name() + "shadow"), shadowPlace_));
   shadowImage->setAlpha(SHADOW_ALPHA);
   shadowImage->setX(SHADOW_DROP * f - s);
   shadowImage->setY(SHADOW_DROP * f - s);
   item->addChild(shadowImage);
-  glowImage = std::make_shared<gpu::Image>(registry.getTexture(name() + "glow"));
-  auto image = std::make_shared<gpu::Image>(registry.getTexture(name()));
+  glowImage = std::make_shared<gpu::Image>(placed(registry.getTexture(name() + "glow"), glowPlace_));
+  auto image = std::make_shared<gpu::Image>(placed(registry.getTexture(name()), imagePlace_));
   image->setScale(1 / IMAGE_STORED_SCALE);
   item->addChild(image);
   addChild(item);
@@ -260,9 +267,9 @@ bool PuzzleDraggingItem::isPointInside(core::Point p) const {
   const media::BitmapPtr page = registry.getAtlasImageByTextureName(name());
   if (!page) return false;
   const core::Rect place = registry.getTextureInAtlasBounds(name());
-  const double u = IMAGE_STORED_SCALE * q.x;
-  const double v = IMAGE_STORED_SCALE * q.y;
-  // Beyond this piece's own rectangle the page shows other pieces.
+  const double u = IMAGE_STORED_SCALE * q.x - imagePlace_.x;
+  const double v = IMAGE_STORED_SCALE * q.y - imagePlace_.y;
+  // Beyond this piece's own kept pixels the page shows other pieces.
   if (!(u >= 0 && v >= 0 && u < place.width && v < place.height)) return false;
   return page->getPixel32(static_cast<int>(place.x + u), static_cast<int>(place.y + v)) != 0;
 }

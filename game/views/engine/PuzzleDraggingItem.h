@@ -33,7 +33,8 @@ class PuzzleDraggingItem : public gpu::Sprite {
   static constexpr double shadowExtraSpace = 0.1;
   static constexpr double glowExtraSpace = 0.65;
   static constexpr double IMAGE_MARGIN = 1.38;
-  // The atlas holds the image at this share of its rendered size, shadow and glow at the other.
+  // The atlas holds the image at this share of its rendered size, shadow and glow at the other,
+  // each cut down to its visible pixels.
   static constexpr double IMAGE_STORED_SCALE = 0.94;
   static constexpr double HALO_STORED_SCALE = 0.63;
   static constexpr double HALO_SHOWN_SCALE = 1.5873015873;
@@ -130,6 +131,7 @@ class PuzzleDraggingItem : public gpu::Sprite {
   void removeIcon();
   void collectAllSnapped(std::vector<PuzzleDraggingItem*>& list);
 
+  Placement imagePlace_, shadowPlace_, glowPlace_;
   gpu::SpritePtr imageHolder_;
   gpu::ImagePtr icon_;
   std::shared_ptr<BasicBonus> bonus_;
