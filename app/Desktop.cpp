@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "media/ImageFile.h"
 
 namespace app::desktop {
@@ -16,8 +16,8 @@ constexpr int WINDOW_HEIGHT = 800;
 constexpr double ROOM = 0.9;
 }  // namespace
 
-core::Window::Options windowFor(const Options& options, core::Point desktopSize) {
-  core::Window::Options window;
+plat::Window::Options windowFor(const Options& options, core::Point desktopSize) {
+  plat::Window::Options window;
   if (options.device) {
     window.width = options.device->first;
     window.height = options.device->second;
@@ -35,8 +35,8 @@ core::Window::Options windowFor(const Options& options, core::Point desktopSize)
   return window;
 }
 
-void showIcon(core::Window& window) {
-  const auto path = core::AppStorage::instance().assetPathOf("icons/mossbank.png");
+void showIcon(plat::Window& window) {
+  const auto path = plat::AppStorage::instance().assetPathOf("icons/mossbank.png");
   if (!path) return;
   const media::ImageResult icon = media::loadImageFile(*path);
   if (!icon) return;
@@ -49,8 +49,8 @@ void showIcon(core::Window& window) {
 }
 
 std::optional<std::string> assetsProblem() {
-  const std::filesystem::path& dir = core::AppStorage::instance().assetsDirectory();
-  if (core::AppStorage::holdsAssets(dir)) return std::nullopt;
+  const std::filesystem::path& dir = plat::AppStorage::instance().assetsDirectory();
+  if (plat::AppStorage::holdsAssets(dir)) return std::nullopt;
   const char* env = std::getenv("MOSSBANK_ASSETS");
   const std::string where = env && *env ? "MOSSBANK_ASSETS=" + dir.string() : dir.string();
   return "no game assets in " + where +

@@ -5,7 +5,7 @@
 
 #include "Options.h"
 #include "core/Geometry.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 
 namespace app {
 
@@ -16,11 +16,11 @@ namespace desktop {
 // A pretended device's window is its size; the whole screen with
 // --fullscreen; else a window of a sixteen-by-ten shape, 1280 x 800 where
 // the desktop has room, else as large as fits in nine tenths of it.
-core::Window::Options windowFor(const Options& options, core::Point desktopSize);
+plat::Window::Options windowFor(const Options& options, core::Point desktopSize);
 
 // Shows the game's badge for the window, from assets/icons/mossbank.png;
 // nothing when the picture cannot be read.
-void showIcon(core::Window& window);
+void showIcon(plat::Window& window);
 
 // Why the assets directory cannot serve the game, naming it, or nothing.
 std::optional<std::string> assetsProblem();

@@ -10,7 +10,7 @@
 #include "FrameStats.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Faults.h"
 #include "core/LoadTimes.h"
 #include "game/MossbankGame.h"
@@ -25,7 +25,7 @@ int runGame(const app::Options& options) {
   host.headless = false;
   host.fixedStep = options.fixedStep;
   // A pretended device gets a window of its size; the desktop a window unless asked for the whole screen.
-  const core::Window::Options window = app::desktop::windowFor(options, core::Window::desktopSize());
+  const plat::Window::Options window = app::desktop::windowFor(options, plat::Window::desktopSize());
   host.deviceWidth = window.width;
   host.deviceHeight = window.height;
   host.fullscreen = window.fullscreenDesktop;
@@ -102,10 +102,10 @@ int main(int argc, char** argv) {
     }
   }
   if (options.dataDir) {
-    const core::DataDirectoryCheck check = core::AppStorage::checkDataDirectory(*options.dataDir);
-    if (check.state != core::DataDirectoryCheck::State::Writable) {
+    const plat::DataDirectoryCheck check = plat::AppStorage::checkDataDirectory(*options.dataDir);
+    if (check.state != plat::DataDirectoryCheck::State::Writable) {
       std::fprintf(stderr, "mossbank: --data %s: %s\n", options.dataDir->c_str(), check.problem.c_str());
-      if (check.state == core::DataDirectoryCheck::State::Unusable) return 2;
+      if (check.state == plat::DataDirectoryCheck::State::Unusable) return 2;
       std::fputs("mossbank: progress and the picture cache will not be saved\n", stderr);
     }
   }

@@ -17,7 +17,7 @@ constexpr int kDragSteps = 6;
 constexpr int kSettleFrames = 8;
 }  // namespace
 
-AutoPlayer::AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage)
+AutoPlayer::AutoPlayer(core::Loop& loop, plat::Window& window, gpu::Engine& engine, vec::Stage& classicStage)
     : loop_(loop),
       scene_(engine, classicStage),
       input_(window),

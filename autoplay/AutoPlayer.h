@@ -23,7 +23,7 @@ namespace autoplay {
 // queue connect the two.
 class AutoPlayer {
  public:
-  AutoPlayer(core::Loop& loop, core::Window& window, gpu::Engine& engine, vec::Stage& classicStage);
+  AutoPlayer(core::Loop& loop, plat::Window& window, gpu::Engine& engine, vec::Stage& classicStage);
   ~AutoPlayer();
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Geometry.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 
 namespace autoplay {
 
@@ -12,7 +12,7 @@ namespace autoplay {
 // keys. Points are in device pixels.
 class SyntheticInput {
  public:
-  explicit SyntheticInput(core::Window& window) : window_(window) {}
+  explicit SyntheticInput(plat::Window& window) : window_(window) {}
 
   void press(core::Point at);
   void move(core::Point to);
@@ -31,7 +31,7 @@ class SyntheticInput {
   void pushButton(uint32_t type, core::Point at);
   void pushFinger(uint32_t type, int64_t id, core::Point at);
 
-  core::Window& window_;
+  plat::Window& window_;
 };
 
 }  // namespace autoplay

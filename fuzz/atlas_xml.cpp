@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Texture.h"
 #include "display/TextureAtlas.h"
@@ -15,7 +15,7 @@
 namespace {
 
 const gpu::TexturePtr& page() {
-  static core::Window window(core::Window::Options{"fuzz", 64, 64, false});
+  static plat::Window window(plat::Window::Options{"fuzz", 64, 64, false});
   static gpu::Renderer renderer(window.sdlWindow());
   static const gpu::TexturePtr page =
       gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(256, 256, true, 0xFFFFFFFF));

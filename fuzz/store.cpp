@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzDir.h"
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 #include "game/utils/SaveLoadData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::filesystem::create_directories(dir);
   writeFile(dir / "mossbank.db", data, size);
 
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData saved(store);
   saved.versionCheck();
   for (const char* prefix : {"main_menu", "play_view", "background"}) {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 
 namespace game {
 
 vec::Library& ClassicArt::library() {
-  static vec::Library art(core::AppStorage::instance().assetsDirectory() / "art",
-                          core::AppStorage::instance().assetsDirectory() / "fonts");
+  static vec::Library art(plat::AppStorage::instance().assetsDirectory() / "art",
+                          plat::AppStorage::instance().assetsDirectory() / "fonts");
   return art;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Faults.h"
 #include "core/LoadTimes.h"
 #include "core/Loop.h"
@@ -40,7 +40,7 @@ namespace game {
 namespace {
 
 std::filesystem::path packagedFile(const std::string& name) {
-  const auto path = core::AppStorage::instance().assetPathOf(name);
+  const auto path = plat::AppStorage::instance().assetPathOf(name);
   if (!path) throw std::runtime_error("no packaged file " + name);
   return *path;
 }

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Application.h"
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/utils/MobileUtils.h"
@@ -27,7 +27,7 @@ struct Device {
   Device(double stageWidth, double stageHeight)
       : root(std::filesystem::temp_directory_path() / ("mossbank-assets-bench-" + std::to_string(::getpid()))),
         loop(std::make_shared<core::VirtualClock>()),
-        window(core::Window::Options{"assets bench", 64, 64, false}),
+        window(plat::Window::Options{"assets bench", 64, 64, false}),
         renderer(window.sdlWindow()),
         storage(root / "data", kAssets),
         store((std::filesystem::create_directories(root / "store"), root / "store"), "mossbank"),
@@ -61,10 +61,10 @@ struct Device {
 
   std::filesystem::path root;
   core::Loop loop;
-  core::Window window;
+  plat::Window window;
   gpu::Renderer renderer;
-  core::AppStorage storage;
-  core::KeyValueStore store;
+  plat::AppStorage storage;
+  plat::KeyValueStore store;
   game::SaveLoadData saveLoad;
   game::MobileUtils device;
   game::GameStatics statics;

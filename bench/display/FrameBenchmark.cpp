@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
@@ -16,7 +16,7 @@
 namespace {
 
 struct Scene {
-  Scene() : window(core::Window::Options{"bench", 2048, 1536, false}), renderer(window.sdlWindow()) {
+  Scene() : window(plat::Window::Options{"bench", 2048, 1536, false}), renderer(window.sdlWindow()) {
     renderer.setViewport({0, 0, 2048, 1536}, 1024, 768);
     for (uint32_t colour : {0xFFC08040u, 0xFF4080C0u}) {
       auto bitmap = std::make_shared<media::Bitmap>(1024, 1024, true, colour);
@@ -37,7 +37,7 @@ struct Scene {
     }
   }
 
-  core::Window window;
+  plat::Window window;
   gpu::Renderer renderer;
   std::vector<gpu::TexturePtr> pages;
   std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1024, 768);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int frames = std::atoi(argv[2]);
-  core::Window window(core::Window::Options{"fullscreen quad", w, h, false});
+  plat::Window window(plat::Window::Options{"fullscreen quad", w, h, false});
   gpu::Renderer renderer(window.sdlWindow());
   renderer.setViewport({0, 0, double(w), double(h)}, w / 2.0, h / 2.0);
   auto picture = std::make_shared<media::Bitmap>(w / 2, h / 2, true, 0xFF6AA84F);

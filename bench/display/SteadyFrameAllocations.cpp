@@ -15,7 +15,7 @@
 
 #include "core/Clock.h"
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Engine.h"
 #include "display/Image.h"
 #include "display/RotateGesture.h"
@@ -55,7 +55,7 @@ struct Board {
       : clock(std::make_shared<core::VirtualClock>()),
         loop(clock),
         juggler(loop),
-        window(core::Window::Options{"bench", 1024, 768, false}),
+        window(plat::Window::Options{"bench", 1024, 768, false}),
         engine(window, loop, {0, 0, 1024, 768}, 512, 384),
         classic(std::make_shared<vec::Stage>(1024, 768)) {
     loop.addHook(core::Phase::Frame, [this] {
@@ -94,7 +94,7 @@ struct Board {
   std::shared_ptr<core::VirtualClock> clock;
   core::Loop loop;
   tween::Juggler juggler;
-  core::Window window;
+  plat::Window window;
   gpu::Engine engine;
   std::shared_ptr<vec::Stage> classic;
   std::vector<std::shared_ptr<gpu::Sprite>> pieces;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/assets/AssetsManager.h"
@@ -15,7 +15,7 @@ namespace {
 // One display frame of the map's 300 flakes: fall, sway, wrap and a mask read each.
 void BM_SnowFrame(benchmark::State& state) {
   const game::GameStatics statics{{.fitInRatio = 0.5}};
-  core::Window window(core::Window::Options{"bench", 64, 64, false});
+  plat::Window window(plat::Window::Options{"bench", 64, 64, false});
   gpu::Renderer renderer(window.sdlWindow());
   auto flake = gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(8, 8, true, 0xFFFFFFFF));
   auto mask = std::make_shared<media::Bitmap>(850, 611, true, 0);

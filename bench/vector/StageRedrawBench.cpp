@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/AppStorage.h"
-#include "core/Window.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "media/Bitmap.h"
 #include "vector/Draw.h"
@@ -19,9 +19,9 @@ namespace {
 // stage, a progress bar near the bottom, and the overlay texture it goes to.
 struct SplashLike {
   SplashLike(int width, int height)
-      : window((setenv("SDL_VIDEODRIVER", "offscreen", 0), core::Window::Options{"bench", width, height, false})),
+      : window((setenv("SDL_VIDEODRIVER", "offscreen", 0), plat::Window::Options{"bench", width, height, false})),
         renderer(window.sdlWindow()),
-        library(core::AppStorage::defaultAssetsDirectory() / "art"),
+        library(plat::AppStorage::defaultAssetsDirectory() / "art"),
         stage(std::make_shared<vec::Stage>(width, height)) {
     auto splash = library.create("SplashScreen");
     auto progress = library.create("progressBar");
@@ -49,7 +49,7 @@ struct SplashLike {
     bar->setWidth(fullWidth * progress);
   }
 
-  core::Window window;
+  plat::Window window;
   gpu::Renderer renderer;
   vec::Library library;
   std::shared_ptr<vec::Stage> stage;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "media/Bitmap.h"
 #include "vector/Draw.h"
 #include "vector/Library.h"
@@ -114,7 +114,7 @@ namespace {
 
 // A copy of the biggest packaged symbol, parsed once beforehand.
 void BM_InstantiateArtSymbol(benchmark::State& state) {
-  vec::Library library(core::AppStorage::defaultAssetsDirectory() / "art");
+  vec::Library library(plat::AppStorage::defaultAssetsDirectory() / "art");
   const std::string symbol = "AssetsHolder";
   if (!library.load(symbol)) {
     state.SkipWithError(library.error().c_str());
@@ -126,7 +126,7 @@ BENCHMARK(BM_InstantiateArtSymbol)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseArtSymbol(benchmark::State& state) {
   for (auto _ : state) {
-    vec::Library library(core::AppStorage::defaultAssetsDirectory() / "art");
+    vec::Library library(plat::AppStorage::defaultAssetsDirectory() / "art");
     benchmark::DoNotOptimize(library.load("AssetsHolder"));
   }
 }

@@ -6,7 +6,7 @@
 
 namespace gpu {
 
-Engine::Engine(core::Window& window, core::Loop& loop, Rect viewport, double stageWidth, double stageHeight,
+Engine::Engine(plat::Window& window, core::Loop& loop, Rect viewport, double stageWidth, double stageHeight,
                const std::string& driver)
     : loop_(loop),
       renderer_(window.sdlWindow(), driver),
@@ -51,9 +51,9 @@ Point Engine::deviceToStage(Point p) const {
   return {(p.x - vp.x) * sx, (p.y - vp.y) * sy};
 }
 
-void Engine::feedPointer(const core::PointerEvent& event) {
-  const TouchPhase phase = event.kind == core::PointerEvent::Kind::Down ? TouchPhase::Began
-                           : event.kind == core::PointerEvent::Kind::Up ? TouchPhase::Ended
+void Engine::feedPointer(const plat::PointerEvent& event) {
+  const TouchPhase phase = event.kind == plat::PointerEvent::Kind::Down ? TouchPhase::Began
+                           : event.kind == plat::PointerEvent::Kind::Up ? TouchPhase::Ended
                                                                         : TouchPhase::Moved;
   feedTouch(event.id, phase, deviceToStage(event.devicePx));
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Gesture.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
@@ -22,7 +22,7 @@ class Engine {
  public:
   // The viewport is in device pixels, the stage in logical units; `driver`
   // names an SDL render driver (empty: the default).
-  Engine(core::Window& window, core::Loop& loop, Rect viewport, double stageWidth, double stageHeight,
+  Engine(plat::Window& window, core::Loop& loop, Rect viewport, double stageWidth, double stageHeight,
          const std::string& driver = {});
   ~Engine();
   Engine(const Engine&) = delete;
@@ -42,7 +42,7 @@ class Engine {
   // gesture sees a touch; touches in progress are dropped.
   void setTouchable(bool on);
   bool touchable() const { return touchable_; }
-  void feedPointer(const core::PointerEvent& event);
+  void feedPointer(const plat::PointerEvent& event);
   void feedTouch(int id, TouchPhase phase, Point stagePoint);
   Point deviceToStage(Point devicePx) const;
 
@@ -73,7 +73,7 @@ class Engine {
   bool touchable_ = true;
   std::vector<core::HookId> hooks_;
   core::Connection deviceReset_;
-  core::Window& window_;
+  plat::Window& window_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

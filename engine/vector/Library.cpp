@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "vector/Fonts.h"
 #include "vector/SvgReader.h"
 
@@ -14,7 +14,7 @@ Library::Library(std::filesystem::path artDirectory, std::filesystem::path fonts
     std::error_code ec;
     fontsDirectory = directory_.parent_path() / "fonts";
     if (!std::filesystem::is_directory(fontsDirectory, ec))
-      fontsDirectory = core::AppStorage::defaultAssetsDirectory() / "fonts";
+      fontsDirectory = plat::AppStorage::defaultAssetsDirectory() / "fonts";
   }
   if (!Fonts::has("Allgemeine")) Fonts::registerEmbedded(fontsDirectory);
 }

@@ -87,20 +87,20 @@ void Stage::bubble(const std::string& type, DisplayObject* target, Point deviceP
   }
 }
 
-bool Stage::feedPointer(const core::PointerEvent& event) {
+bool Stage::feedPointer(const plat::PointerEvent& event) {
   if (event.id != 0) return false;
   const Point p = event.devicePx;
   DisplayObject* under = objectUnder(p);
   DisplayObject* target = under ? under : this;
   switch (event.kind) {
-    case core::PointerEvent::Kind::Down:
+    case plat::PointerEvent::Kind::Down:
       pressed_ = target->weak_from_this();
       bubble("mouseDown", target, p);
       break;
-    case core::PointerEvent::Kind::Move:
+    case plat::PointerEvent::Kind::Move:
       bubble("mouseMove", target, p);
       break;
-    case core::PointerEvent::Kind::Up: {
+    case plat::PointerEvent::Kind::Up: {
       const auto pressed = pressed_.lock();
       pressed_.reset();
       bubble("mouseUp", target, p);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Signal.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "media/Bitmap.h"
 #include "vector/Damage.h"
 #include "vector/Sprite.h"
@@ -33,7 +33,7 @@ class Stage : public Sprite {
   core::Signal<uint32_t> keyUp;
 
   // Primary pointer only. True when an object of this stage lies under it.
-  bool feedPointer(const core::PointerEvent& event);
+  bool feedPointer(const plat::PointerEvent& event);
   // The object that takes mouse events at this point: the deepest under it,
   // or its nearest ancestor that takes them; null over empty stage.
   DisplayObject* objectUnder(Point devicePx);

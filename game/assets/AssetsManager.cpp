@@ -11,7 +11,7 @@ namespace game {
 
 AssetsManager& AssetsManager::getInstance() {
   static AssetsManager instance(Services{SaveLoadData::getInstance(), MobileUtils::getInstance(),
-                                         core::AppStorage::instance(), ClassicArt::library()});
+                                         plat::AppStorage::instance(), ClassicArt::library()});
   return instance;
 }
 

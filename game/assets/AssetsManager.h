@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Geometry.h"
 #include "display/Renderer.h"
 #include "display/Texture.h"
@@ -46,7 +46,7 @@ class AssetsManager {
   struct Services {
     SaveLoadData& store;
     MobileUtils& device;
-    core::AppStorage& storage;
+    plat::AppStorage& storage;
     vec::Library& art;
   };
 

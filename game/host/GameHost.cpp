@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Application.h"
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
@@ -112,12 +112,12 @@ std::shared_ptr<media::SoundLibrary> openSounds() {
     std::fprintf(stderr, "mossbank: no sound: %s\n", error.c_str());
     return nullptr;
   }
-  return std::make_shared<media::SoundLibrary>(core::AppStorage::instance().assetsDirectory() / "sounds",
+  return std::make_shared<media::SoundLibrary>(plat::AppStorage::instance().assetsDirectory() / "sounds",
                                                std::move(backend));
 }
 
-core::Window::Options windowOptions(const GameHost::Options& options) {
-  core::Window::Options w;
+plat::Window::Options windowOptions(const GameHost::Options& options) {
+  plat::Window::Options w;
   w.title = options.title;
   w.width = options.deviceWidth;
   w.height = options.deviceHeight;
@@ -142,7 +142,7 @@ GameHost::Environment::Environment(const Options& options) : headless(options.he
   application.reset();
   if (options.arch) application.overrideCpuArchitecture(*options.arch);
 
-  core::AppStorage& storage = core::AppStorage::instance();
+  plat::AppStorage& storage = plat::AppStorage::instance();
   previousData = storage.dataDirectory();
   previousAssets = storage.assetsDirectory();
   if (options.dataDir) {
@@ -159,7 +159,7 @@ GameHost::Environment::Environment(const Options& options) : headless(options.he
 
 GameHost::Environment::~Environment() {
   core::Application::instance().reset();
-  core::AppStorage& storage = core::AppStorage::instance();
+  plat::AppStorage& storage = plat::AppStorage::instance();
   storage.setDataDirectory(previousData);
   storage.setAssetsDirectory(previousAssets);
   if (removeDataDir) {
@@ -179,7 +179,7 @@ GameHost::GameHost(const Options& options)
   loop_.setFixedStep(options.fixedStep);
   engine_.setClearColor(options.clearColor);
   // The device's full screen: the desktop for a full-screen window, else the pretended device.
-  const core::Point fullScreen = options.fullscreen ? core::Window::desktopSize() : deviceSize_;
+  const core::Point fullScreen = options.fullscreen ? plat::Window::desktopSize() : deviceSize_;
   classicStage_->setFullScreenSize(static_cast<int>(fullScreen.x), static_cast<int>(fullScreen.y));
 
   GameStatics::Values platform;
@@ -199,7 +199,7 @@ GameHost::GameHost(const Options& options)
   statics_->set(options.statics);
 
   // Both displays see the pointer: the classic one as the mouse, the GPU tree as touches.
-  pointer_ = window_.pointer.add([this](const core::PointerEvent& e) {
+  pointer_ = window_.pointer.add([this](const plat::PointerEvent& e) {
     classicStage_->feedPointer(e);
     engine_.feedPointer(e);
   });

@@ -9,7 +9,7 @@
 
 #include "core/Geometry.h"
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Engine.h"
 #include "media/SoundLibrary.h"
 #include "tween/Juggler.h"
@@ -171,10 +171,10 @@ class GameHost {
   bool framesUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
   // Input as the window delivers it, routed to both displays.
-  void feedPointer(const core::PointerEvent& event) { window_.pointer.dispatch(event); }
-  void pointerDown(core::Point devicePx, int id = 0) { feedPointer({core::PointerEvent::Kind::Down, id, devicePx}); }
-  void pointerMove(core::Point devicePx, int id = 0) { feedPointer({core::PointerEvent::Kind::Move, id, devicePx}); }
-  void pointerUp(core::Point devicePx, int id = 0) { feedPointer({core::PointerEvent::Kind::Up, id, devicePx}); }
+  void feedPointer(const plat::PointerEvent& event) { window_.pointer.dispatch(event); }
+  void pointerDown(core::Point devicePx, int id = 0) { feedPointer({plat::PointerEvent::Kind::Down, id, devicePx}); }
+  void pointerMove(core::Point devicePx, int id = 0) { feedPointer({plat::PointerEvent::Kind::Move, id, devicePx}); }
+  void pointerUp(core::Point devicePx, int id = 0) { feedPointer({plat::PointerEvent::Kind::Up, id, devicePx}); }
   // Keys and lifecycle go through core::Application (pressKey, releaseKey,
   // notifyActivated, notifyDeactivated), which the host routes on.
 
@@ -183,7 +183,7 @@ class GameHost {
 
   core::Loop& loop() { return loop_; }
   tween::Juggler& juggler() { return juggler_; }
-  core::Window& window() { return window_; }
+  plat::Window& window() { return window_; }
   gpu::Engine& engine() { return engine_; }
   const std::shared_ptr<vec::Stage>& classicStage() const { return classicStage_; }
   GameStatics& statics() { return *statics_; }
@@ -204,7 +204,7 @@ class GameHost {
   Environment environment_;
   core::Loop loop_;
   tween::Juggler juggler_;
-  core::Window window_;
+  plat::Window window_;
   core::Point deviceSize_;
   gpu::Engine engine_;
   std::shared_ptr<vec::Stage> classicStage_;

@@ -85,7 +85,7 @@ void uploadNext() {
 
 }  // namespace
 
-void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, const core::AppStorage& storage,
+void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage,
                              gpu::Renderer& renderer, Callback callback, Params params) {
   PendingLoad& load = pending();
   if (load.active) throw std::logic_error("AtlasLoader: a load is already pending");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "display/Renderer.h"
 #include "display/TextureAtlas.h"
 
@@ -28,7 +28,7 @@ class AtlasLoader {
   // Loads pages 1 to pageCount and calls callback(atlases, prefix, params)
   // once, on a later loop turn and after the last page is uploaded, with
   // params passed through unchanged.
-  static void getAtlases(const std::string& prefix, uint32_t pageCount, const core::AppStorage& storage,
+  static void getAtlases(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage,
                          gpu::Renderer& renderer, Callback callback, Params params);
 };
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "game/utils/Janitor.h"
 #include "media/PictureLoader.h"
 
@@ -66,7 +66,7 @@ void ImagePrepairUtil::requestBitmap(Receiver receiver) {
   if (const auto& held = s.loader.picture()) held->dispose();
   Janitor::cleanUpConnection(s.loader);
   const uint32_t level = s.useLevelObject ? s.useLevelObject->level : 1;
-  const auto path = core::AppStorage::instance().assetPathOf("images/" + std::to_string(level) + ".jpg");
+  const auto path = plat::AppStorage::instance().assetPathOf("images/" + std::to_string(level) + ".jpg");
   s.loader.load(path.value_or("images/missing.jpg"), onLoaded);
 }
 

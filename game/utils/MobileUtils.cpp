@@ -3,11 +3,11 @@
 namespace game {
 
 MobileUtils& MobileUtils::getInstance() {
-  static MobileUtils instance(core::Application::instance(), core::AppStorage::instance());
+  static MobileUtils instance(core::Application::instance(), plat::AppStorage::instance());
   return instance;
 }
 
-MobileUtils::MobileUtils(core::Application& application, core::AppStorage& storage)
+MobileUtils::MobileUtils(core::Application& application, plat::AppStorage& storage)
     : application_(application), storage_(storage) {
   listenToApplication();
 }
@@ -38,8 +38,8 @@ void MobileUtils::handleKeys(core::KeyEvent& event) {
 
 void MobileUtils::exitApp() { application_.exit(); }
 
-core::WriteResult MobileUtils::saveToFile(std::vector<uint8_t>& bytes, const std::string& fileName) {
-  core::WriteResult result = storage_.write(fileName, bytes);
+plat::WriteResult MobileUtils::saveToFile(std::vector<uint8_t>& bytes, const std::string& fileName) {
+  plat::WriteResult result = storage_.write(fileName, bytes);
   bytes.clear();
   bytes.shrink_to_fit();
   return result;

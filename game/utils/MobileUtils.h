@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Application.h"
 #include "core/Signal.h"
 
@@ -18,7 +18,7 @@ class MobileUtils {
   // The instance on the process's application and storage, made on the first call.
   static MobileUtils& getInstance();
 
-  MobileUtils(core::Application& application, core::AppStorage& storage);
+  MobileUtils(core::Application& application, plat::AppStorage& storage);
   ~MobileUtils();
   MobileUtils(const MobileUtils&) = delete;
   MobileUtils& operator=(const MobileUtils&) = delete;
@@ -36,14 +36,14 @@ class MobileUtils {
   // Replaces the named file with the whole buffer, atomically: a failed or
   // interrupted write leaves the old file as it was. The buffer is emptied
   // either way; the result tells whether the file now holds the bytes.
-  core::WriteResult saveToFile(std::vector<uint8_t>& bytes, const std::string& fileName = "out.png");
+  plat::WriteResult saveToFile(std::vector<uint8_t>& bytes, const std::string& fileName = "out.png");
   bool doesFileExist(const std::string& fileName = "out.png") const;
 
  private:
   void handleKeys(core::KeyEvent& event);
 
   core::Application& application_;
-  core::AppStorage& storage_;
+  plat::AppStorage& storage_;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 SaveLoadData& SaveLoadData::getInstance() {
-  static SaveLoadData instance(core::KeyValueStore::local());
+  static SaveLoadData instance(plat::KeyValueStore::local());
   return instance;
 }
 
@@ -22,7 +22,7 @@ void SaveLoadData::versionCheck() {
 
 void SaveLoadData::associateTextures(const std::string& prefix,
                                      const std::vector<std::vector<std::string>>& pageTextureNames) {
-  std::vector<std::pair<std::string, core::StoreValue>> entries;
+  std::vector<std::pair<std::string, plat::StoreValue>> entries;
   for (std::size_t page = 0; page < pageTextureNames.size(); ++page)
     for (const std::string& name : pageTextureNames[page])
       entries.emplace_back(prefix + name, static_cast<int64_t>(page + 1));
@@ -56,9 +56,9 @@ uint32_t SaveLoadData::getTextureCanvas(const std::string& prefix, const std::st
   return wholeNumber(prefix + textureName, 0);
 }
 
-void SaveLoadData::saveProperty(const std::string& key, const core::StoreValue& value) { store_.set(key, value); }
+void SaveLoadData::saveProperty(const std::string& key, const plat::StoreValue& value) { store_.set(key, value); }
 
-std::optional<core::StoreValue> SaveLoadData::getProperty(const std::string& key) const { return store_.get(key); }
+std::optional<plat::StoreValue> SaveLoadData::getProperty(const std::string& key) const { return store_.get(key); }
 
 void SaveLoadData::unlockLevel(uint32_t level) {
   if (unlockedLevel() >= level) return;

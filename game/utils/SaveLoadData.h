@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ class SaveLoadData {
 
   static SaveLoadData& getInstance();
 
-  explicit SaveLoadData(core::KeyValueStore& store) : store_(store) {}
+  explicit SaveLoadData(plat::KeyValueStore& store) : store_(store) {}
 
   void versionCheck();
 
@@ -32,8 +32,8 @@ class SaveLoadData {
   uint32_t getCanvases(const std::string& prefix) const;
   uint32_t getTextureCanvas(const std::string& prefix, const std::string& textureName) const;
 
-  void saveProperty(const std::string& key, const core::StoreValue& value);
-  std::optional<core::StoreValue> getProperty(const std::string& key) const;
+  void saveProperty(const std::string& key, const plat::StoreValue& value);
+  std::optional<plat::StoreValue> getProperty(const std::string& key) const;
 
   // Raises the stored unlocked level; it never goes down.
   void unlockLevel(uint32_t level);
@@ -42,7 +42,7 @@ class SaveLoadData {
  private:
   uint32_t wholeNumber(const std::string& key, uint32_t absent) const;
 
-  core::KeyValueStore& store_;
+  plat::KeyValueStore& store_;
 };
 
 }  // namespace game

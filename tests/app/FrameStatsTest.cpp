@@ -13,7 +13,7 @@
 #include "FrameStats.h"
 #include "core/Clock.h"
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Engine.h"
 #include "display/Quad.h"
 #include "display/Texture.h"
@@ -30,7 +30,7 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoad) {
   const auto file = std::filesystem::temp_directory_path() / ("frame-stats-" + std::to_string(::getpid()) + ".txt");
   core::Loop loop(std::make_shared<core::VirtualClock>());
-  core::Window window(core::Window::Options{"stats", 64, 48, false});
+  plat::Window window(plat::Window::Options{"stats", 64, 48, false});
   gpu::Engine engine(window, loop, {0, 0, 64, 48}, 32, 24);
   engine.stage().addChild(std::make_shared<gpu::Quad>(8, 8, 0xFFFFFF));
   std::string screen = "SplashScreen";
@@ -64,7 +64,7 @@ TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoad)
 
 TEST(FrameStats, AFileThatCannotBeWrittenIsRefusedAtTheStart) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
-  core::Window window(core::Window::Options{"stats", 32, 32, false});
+  plat::Window window(plat::Window::Options{"stats", 32, 32, false});
   gpu::Renderer renderer(window.sdlWindow());
   EXPECT_THROW(app::FrameStats("/nonexistent-dir/stats.txt", loop, renderer, [] { return std::string_view("x"); }),
                std::runtime_error);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Desktop.h"
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "Options.h"
 
 namespace {
@@ -101,7 +101,7 @@ TEST(Desktop, AWindowUnlessAskedForTheWholeScreen) {
       {{"--fullscreen"}, {1920, 1080}, 0, 0, true},
   };
   for (const Case& c : cases) {
-    const core::Window::Options window = app::desktop::windowFor(parse(c.words), c.desktop);
+    const plat::Window::Options window = app::desktop::windowFor(parse(c.words), c.desktop);
     SCOPED_TRACE(std::to_string(c.desktop.x) + " x " + std::to_string(c.desktop.y));
     EXPECT_EQ(window.fullscreenDesktop, c.fullscreen);
     if (!c.fullscreen) {
@@ -113,14 +113,14 @@ TEST(Desktop, AWindowUnlessAskedForTheWholeScreen) {
 }
 
 TEST(Desktop, AWrongAssetsDirectoryIsNamedInOneMessage) {
-  const fs::path kept = core::AppStorage::instance().assetsDirectory();
+  const fs::path kept = plat::AppStorage::instance().assetsDirectory();
   EXPECT_EQ(app::desktop::assetsProblem(), std::nullopt);
-  core::AppStorage::instance().setAssetsDirectory("/nowhere/assets");
+  plat::AppStorage::instance().setAssetsDirectory("/nowhere/assets");
   const auto problem = app::desktop::assetsProblem();
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->find("/nowhere/assets"), std::string::npos) << *problem;
   EXPECT_NE(problem->find("MOSSBANK_ASSETS"), std::string::npos) << *problem;
-  core::AppStorage::instance().setAssetsDirectory(kept);
+  plat::AppStorage::instance().setAssetsDirectory(kept);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 #include <sys/stat.h>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Application.h"
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/textureAtlas/DynamicAtlas.h"
@@ -61,7 +61,7 @@ struct ScratchDirectory {
 struct GpuLoop {
   GpuLoop()
       : loop(std::make_shared<core::VirtualClock>()),
-        window(core::Window::Options{"assets test", 64, 64, false}),
+        window(plat::Window::Options{"assets test", 64, 64, false}),
         renderer(window.sdlWindow()) {
   }
 
@@ -77,7 +77,7 @@ struct GpuLoop {
   }
 
   core::Loop loop;
-  core::Window window;
+  plat::Window window;
   gpu::Renderer renderer;
   game::GameStatics statics{{.renderer = &renderer}};
 };
@@ -119,8 +119,8 @@ struct PipelineStart {
   }
 
   game::GameStatics statics;
-  core::AppStorage storage;
-  core::KeyValueStore store;
+  plat::AppStorage storage;
+  plat::KeyValueStore store;
   game::SaveLoadData saveLoad;
   game::MobileUtils device;
   vec::Library art;

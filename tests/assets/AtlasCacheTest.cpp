@@ -107,7 +107,7 @@ TEST_F(AtlasCache, MainMenuRatioIsReadBackAndRecomputedWithItsSet) {
   EXPECT_TRUE(std::filesystem::exists(file("main_menu1.png")));
 
   // A stored ratio that is no usable scale rebuilds the set rather than lay the menu out with it.
-  for (const core::StoreValue& unusable : {core::StoreValue(std::string("half")), core::StoreValue(0.0)}) {
+  for (const plat::StoreValue& unusable : {plat::StoreValue(std::string("half")), plat::StoreValue(0.0)}) {
     current->saveLoad.saveProperty("mainMenuRatio", unusable);
     const ino_t cached = inodeOf(file("main_menu1.png"));
     start();

@@ -1,6 +1,5 @@
 #include "core/Application.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +8,6 @@
 
 #include "core/Keys.h"
 #include "core/Loop.h"
-#include "core/Window.h"
 
 namespace {
 
@@ -117,57 +115,6 @@ TEST_F(App, OptionalServicesAreAbsentUntilInjected) {
   app.setVibration(std::make_unique<FakeVibration>(&log));
   app.vibration()->vibrate(400);
   EXPECT_EQ(log, std::vector<int>{400});
-}
-
-TEST(KeyCodes, SdlKeysMapToTheGameCodes) {
-  const std::pair<int, uint32_t> cases[] = {
-      {SDLK_LSHIFT, keys::Shift}, {SDLK_RSHIFT, keys::Shift}, {SDLK_ESCAPE, keys::Back},
-      {SDLK_AC_BACK, keys::Back}, {SDLK_F10, keys::Exit},     {SDLK_a, 'A'},
-      {SDLK_z, 'Z'},              {SDLK_7, '7'},              {SDLK_SPACE, keys::Space},
-  };
-  for (const auto& [sdl, code] : cases) EXPECT_EQ(core::keyCodeFromSdl(sdl), code) << SDL_GetKeyName(sdl);
-  EXPECT_NE(core::keyCodeFromSdl(SDLK_F1), core::keyCodeFromSdl(SDLK_F2));
-}
-
-TEST_F(App, WindowTurnsOsEventsIntoLifecycleAndKeys) {
-  core::Window window(core::Window::Options{.title = "test", .width = 64, .height = 48});
-  std::vector<std::string> log;
-  app.activated.add([&] { log.push_back("activate"); });
-  app.deactivated.add([&] { log.push_back("deactivate"); });
-  app.keyDown.add([&](core::KeyEvent& e) { log.push_back("down " + std::to_string(e.code)); });
-  app.keyUp.add([&](core::KeyEvent& e) { log.push_back("up " + std::to_string(e.code)); });
-
-  auto windowEvent = [](Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
-  };
-  auto keyEvent = [](Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = sym;
-    e.key.repeat = repeat;
-    return e;
-  };
-  SDL_Event background{};
-  background.type = SDL_APP_WILLENTERBACKGROUND;
-  SDL_Event foreground{};
-  foreground.type = SDL_APP_DIDENTERFOREGROUND;
-
-  // Focus loss and minimising together are one deactivation.
-  window.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  window.handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-  window.handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
-  window.handleEvent(background);
-  window.handleEvent(foreground);
-  window.handleEvent(keyEvent(SDL_KEYDOWN, SDLK_RSHIFT));
-  window.handleEvent(keyEvent(SDL_KEYDOWN, SDLK_RSHIFT, 1));  // auto-repeat
-  window.handleEvent(keyEvent(SDL_KEYUP, SDLK_RSHIFT));
-
-  const std::vector<std::string> expected = {"deactivate", "activate", "deactivate", "activate",
-                                             "down 16",    "up 16"};
-  EXPECT_EQ(log, expected);
 }
 
 }  // namespace

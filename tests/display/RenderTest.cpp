@@ -253,7 +253,7 @@ TEST(Rendering, OnlyTheOverlayAreasThatShowAnythingAreDrawn) {
 
 TEST(EngineFrame, ComposingTheOverlayUploadsWhatWasRedrawnAndAllOfItAfterALostContext) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
-  core::Window window(core::Window::Options{"engine", 32, 32, false});
+  plat::Window window(plat::Window::Options{"engine", 32, 32, false});
   gpu::Engine engine(window, loop, {0, 0, 32, 32}, 16, 16);
   engine.setOverlay(true);
   gpu::Renderer& r = engine.renderer();
@@ -452,7 +452,7 @@ TEST(Textures, BadBitmapsAreRefusedAndRegionsNeverReleaseTheirPage) {
 
 TEST(EngineFrame, RunsInTheLoopPhasesAndWritesAFrameToPng) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
-  core::Window window(core::Window::Options{"engine", 64, 48, false});
+  plat::Window window(plat::Window::Options{"engine", 64, 48, false});
   gpu::Engine engine(window, loop, {0, 0, 64, 48}, 32, 24);
   engine.setClearColor(0x102030);
   int frames = 0;
@@ -486,7 +486,7 @@ TEST(EngineFrame, RunsInTheLoopPhasesAndWritesAFrameToPng) {
 
 TEST(EngineFrame, ARenderDeviceResetFromTheWindowRebuildsTextures) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
-  core::Window window(core::Window::Options{"engine", 32, 32, false});
+  plat::Window window(plat::Window::Options{"engine", 32, 32, false});
   gpu::Engine engine(window, loop, {0, 0, 32, 32}, 16, 16);
   auto kept = std::make_shared<media::Bitmap>(16, 16, true, 0xFFFF0000);
   engine.stage().addChild(std::make_shared<Image>(gpu::Texture::fromBitmap(engine.renderer(), kept)));

@@ -148,7 +148,7 @@ TEST_F(Touches, StoppingPropagationKeepsAncestorsOutAndLocationsAreInAnySpace) {
 // window, a loop and textures.
 struct EngineTouch : testing::Test {
   core::Loop loop{std::make_shared<core::VirtualClock>()};
-  core::Window window{core::Window::Options{"touch", 400, 200, false}};
+  plat::Window window{plat::Window::Options{"touch", 400, 200, false}};
   gpu::Engine engine{window, loop, {0, 0, 400, 200}, 200, 100};
 
   void touch(int id, TouchPhase phase, double x, double y) { engine.feedTouch(id, phase, {x, y}); }
@@ -160,7 +160,7 @@ TEST_F(EngineTouch, DevicePixelsMapToStageUnitsThroughTheViewport) {
   engine.stage().addChild(q);
   int began = 0;
   q->addTouchListener(this, [&](const TouchEvent&) { ++began; });
-  engine.feedPointer({core::PointerEvent::Kind::Down, 0, {30, 30}});  // (15, 15) in stage units
+  engine.feedPointer({plat::PointerEvent::Kind::Down, 0, {30, 30}});  // (15, 15) in stage units
   EXPECT_EQ(began, 1);
   EXPECT_EQ(engine.deviceToStage({399, 199}), (gpu::Point{199.5, 99.5}));
 }

@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "core/AppStorage.h"
-#include "core/Window.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/views/engine/bonuses/BonusPutPiece.h"
@@ -52,7 +52,7 @@ class BonusRecords : public ::testing::Test {
   static void SetUpTestSuite() {
     dataDir_ = std::filesystem::temp_directory_path() / ("mossbank-bonus-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir_);
-    core::AppStorage::instance().setDataDirectory(dataDir_);
+    plat::AppStorage::instance().setDataDirectory(dataDir_);
   }
   static void TearDownTestSuite() {
     std::error_code ignored;
@@ -78,7 +78,7 @@ class BonusRecords : public ::testing::Test {
 
   static AssetsManager& assets() { return AssetsManager::getInstance(); }
 
-  core::Window window_{core::Window::Options{"bonus test", 64, 64, false}};
+  plat::Window window_{plat::Window::Options{"bonus test", 64, 64, false}};
   gpu::Renderer renderer_{window_.sdlWindow()};
   game::GameStatics statics_{{.renderer = &renderer_}};
   static inline std::filesystem::path dataDir_;

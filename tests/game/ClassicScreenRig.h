@@ -44,8 +44,8 @@ class ClassicScreenRig : public HeadlessGame {
     return p ? p->getBounds(nullptr) : core::Rect{};
   }
 
-  void press(core::Point p) { classicStage->feedPointer({core::PointerEvent::Kind::Down, 0, p}); }
-  void release(core::Point p) { classicStage->feedPointer({core::PointerEvent::Kind::Up, 0, p}); }
+  void press(core::Point p) { classicStage->feedPointer({plat::PointerEvent::Kind::Down, 0, p}); }
+  void release(core::Point p) { classicStage->feedPointer({plat::PointerEvent::Kind::Up, 0, p}); }
   core::Point centreOf(const char* name) {
     const core::Rect b = onStage(name);
     return {b.x + b.width / 2, b.y + b.height / 2};

@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/views/main_menu/CloudsSky.h"
@@ -27,7 +27,7 @@ class CloudsSkyTest : public ::testing::Test {
   CloudsSkyTest() {
     dataDir = std::filesystem::temp_directory_path() / ("mossbank-sky-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
-    core::AppStorage::instance().setDataDirectory(dataDir);
+    plat::AppStorage::instance().setDataDirectory(dataDir);
     auto cloud = std::make_shared<vec::Shape>();
     cloud->setName("cloudSky");
     cloud->graphics().beginFill(0xFFFFFF);
@@ -44,7 +44,7 @@ class CloudsSkyTest : public ::testing::Test {
   void seconds(int n) { loop.advanceFrames(n, 1000); }
 
   std::filesystem::path dataDir;
-  core::Window window{core::Window::Options{"sky test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"sky test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   game::GameStatics statics{{.stage = core::Point{1024, 768}, .mainMenuRatio = 0.5, .renderer = &renderer}};
   core::Loop loop{std::make_shared<core::VirtualClock>()};

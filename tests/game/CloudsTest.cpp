@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "core/AppStorage.h"
-#include "core/Window.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
@@ -27,7 +27,7 @@ class CloudsTest : public ::testing::Test {
   CloudsTest() {
     dataDir = std::filesystem::temp_directory_path() / ("mossbank-clouds-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
-    core::AppStorage::instance().setDataDirectory(dataDir);
+    plat::AppStorage::instance().setDataDirectory(dataDir);
   }
   ~CloudsTest() override {
     AssetsManager::getInstance().deleteAtlasesByTextureNames({"cloudSky"});
@@ -45,7 +45,7 @@ class CloudsTest : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
-  core::Window window{core::Window::Options{"clouds test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"clouds test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   game::GameStatics statics{{.mainMenuRatio = 0.5, .renderer = &renderer}};
 };

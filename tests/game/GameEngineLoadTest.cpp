@@ -4,7 +4,7 @@
 #include <set>
 
 #include "PuzzleRig.h"
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "media/ImageFile.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(GameEngineLoadTest, TheLevelTextureIsThePictureAtFitOnAPowerOfTwoCanvasWr
   engine.stage().addChild(field);
   field->loadPuzzles(lent);
   EXPECT_TRUE(lent->disposed()) << "the picture is only lent for the load";
-  const auto file = core::AppStorage::instance().pathOf("levelBitmap.png");
+  const auto file = plat::AppStorage::instance().pathOf("levelBitmap.png");
   ASSERT_TRUE(file && std::filesystem::exists(*file));
   const media::ImageResult written = media::loadImageFile(*file);
   ASSERT_TRUE(written);

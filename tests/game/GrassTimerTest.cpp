@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
@@ -38,7 +38,7 @@ class GrassTimerTest : public ::testing::Test {
     return result;
   }
 
-  core::Window window{core::Window::Options{"grass test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"grass test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   gpu::TexturePtr page = gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(64, 16));
 };

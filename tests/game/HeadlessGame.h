@@ -49,7 +49,7 @@ class HeadlessGame : public ::testing::Test {
   game::GameHost host;
   core::Loop& loop;
   tween::Juggler& juggler;
-  core::Window& window;
+  plat::Window& window;
   gpu::Engine& engine;
   const std::shared_ptr<vec::Stage>& classicStage;
   const std::filesystem::path& dataDir;

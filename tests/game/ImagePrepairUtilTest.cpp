@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Loop.h"
 #include "game/LevelTable.h"
 #include "game/utils/ImagePrepairUtil.h"
@@ -17,12 +17,12 @@ class ImagePrepairUtilTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ImagePrepairUtil::reset();
-    previousAssets = core::AppStorage::instance().assetsDirectory();
-    core::AppStorage::instance().setAssetsDirectory(MOSSBANK_SOURCE_ASSETS);
+    previousAssets = plat::AppStorage::instance().assetsDirectory();
+    plat::AppStorage::instance().setAssetsDirectory(MOSSBANK_SOURCE_ASSETS);
   }
   void TearDown() override {
     ImagePrepairUtil::reset();
-    core::AppStorage::instance().setAssetsDirectory(previousAssets);
+    plat::AppStorage::instance().setAssetsDirectory(previousAssets);
   }
 
   // Runs loop turns until the condition holds, for at most a few seconds of real work.
@@ -102,7 +102,7 @@ TEST_F(ImagePrepairUtilTest, TheAnswerIsThePictureOfTheLevelCurrentAtTheRequest)
 }
 
 TEST_F(ImagePrepairUtilTest, AnUnreadablePictureStillAnswersOnceWithAStandIn) {
-  core::AppStorage::instance().setAssetsDirectory(fs::temp_directory_path() / "mossbank-no-assets");
+  plat::AppStorage::instance().setAssetsDirectory(fs::temp_directory_path() / "mossbank-no-assets");
   ImagePrepairUtil::prepare(levels[6]);
   int calls = 0;
   ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Application.h"
 #include "game/utils/MobileUtils.h"
 
@@ -37,7 +37,7 @@ class MobileUtilsTest : public ::testing::Test {
 
   core::Application& app = core::Application::instance();
   fs::path dir;
-  core::AppStorage storage{{}, {}};
+  plat::AppStorage storage{{}, {}};
 };
 
 TEST_F(MobileUtilsTest, KeysBecomeSignalsOnlyOnArm) {
@@ -112,7 +112,7 @@ TEST_F(MobileUtilsTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   ASSERT_TRUE(utils.saveToFile(first, "main_menu1.png"));
   // The file can no longer be replaced: its name now needs a directory that is a file.
   std::vector<uint8_t> bytes = {'n', 'e', 'w'};
-  const core::WriteResult underFile = utils.saveToFile(bytes, "main_menu1.png/page.png");
+  const plat::WriteResult underFile = utils.saveToFile(bytes, "main_menu1.png/page.png");
   EXPECT_FALSE(underFile);
   EXPECT_FALSE(underFile.error.empty());
   EXPECT_TRUE(bytes.empty());

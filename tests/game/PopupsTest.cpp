@@ -47,8 +47,8 @@ class PopupsTest : public HeadlessGame {
   }
   vec::DisplayObject* boxPart(const char* name) { return box() ? box()->getChildByName(name) : nullptr; }
 
-  void press(core::Point p) { classicStage->feedPointer({core::PointerEvent::Kind::Down, 0, p}); }
-  void release(core::Point p) { classicStage->feedPointer({core::PointerEvent::Kind::Up, 0, p}); }
+  void press(core::Point p) { classicStage->feedPointer({plat::PointerEvent::Kind::Down, 0, p}); }
+  void release(core::Point p) { classicStage->feedPointer({plat::PointerEvent::Kind::Up, 0, p}); }
   static core::Point centre(const vec::DisplayObject& o) {
     const core::Rect b = o.getBounds(nullptr);
     return {b.x + b.width / 2, b.y + b.height / 2};

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "core/AppStorage.h"
-#include "core/Window.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "vector/Shape.h"
@@ -34,11 +34,11 @@ class RegisteredTextures {
 
   explicit RegisteredTextures(const std::vector<Box>& boxes)
       : dataDir_(std::filesystem::temp_directory_path() / numbered("mossbank-textures-", ::getpid())),
-        window_(core::Window::Options{"textures", 64, 64, false}),
+        window_(plat::Window::Options{"textures", 64, 64, false}),
         renderer_(window_.sdlWindow()) {
     // The registry's own store opens under the data directory; keep it out of the home directory.
     std::filesystem::create_directories(dataDir_);
-    core::AppStorage::instance().setDataDirectory(dataDir_);
+    plat::AppStorage::instance().setDataDirectory(dataDir_);
     std::vector<vec::DisplayObjectPtr> items;
     for (const Box& box : boxes) {
       auto shape = std::make_shared<vec::Shape>();
@@ -62,7 +62,7 @@ class RegisteredTextures {
 
  private:
   std::filesystem::path dataDir_;
-  core::Window window_;
+  plat::Window window_;
   gpu::Renderer renderer_;
   game::GameStatics statics_{{.renderer = &renderer_}};
   std::vector<std::string> names_;

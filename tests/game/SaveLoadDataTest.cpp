@@ -28,21 +28,21 @@ class SaveLoadDataTest : public ::testing::Test {
 
 TEST_F(SaveLoadDataTest, FirstStartStoresTheVersionAndTheSecondWritesNothing) {
   {
-    core::KeyValueStore store(dir, "mossbank");
+    plat::KeyValueStore store(dir, "mossbank");
     game::SaveLoadData data(store);
     data.versionCheck();
     EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
     EXPECT_EQ(std::get<std::string>(*store.get("versionCheck")), game::Versions::VERSION);
   }
   statics.setNewVersion(false);
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData data(store);
   data.versionCheck();
   EXPECT_FALSE(game::SaveLoadData::IS_NEW_VERSION);
 }
 
 TEST_F(SaveLoadDataTest, AnotherStoredVersionCountsAsNew) {
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   store.set("versionCheck", std::string("6.9"));
   game::SaveLoadData data(store);
   data.versionCheck();
@@ -51,7 +51,7 @@ TEST_F(SaveLoadDataTest, AnotherStoredVersionCountsAsNew) {
 }
 
 TEST_F(SaveLoadDataTest, UnlockedLevelOnlyRises) {
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData data(store);
   EXPECT_EQ(data.unlockedLevel(), 1u);
   struct Step {
@@ -65,10 +65,10 @@ TEST_F(SaveLoadDataTest, UnlockedLevelOnlyRises) {
 }
 
 TEST_F(SaveLoadDataTest, StoredNumbersThatAreNoPageOrLevelReadAsAbsent) {
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData data(store);
   struct Case {
-    core::StoreValue stored;
+    plat::StoreValue stored;
     uint32_t pages;  // getCanvases, absent: 0
     uint32_t level;  // unlockedLevel, absent: 1
   };
@@ -94,14 +94,14 @@ TEST_F(SaveLoadDataTest, StoredNumbersThatAreNoPageOrLevelReadAsAbsent) {
 
 TEST_F(SaveLoadDataTest, TextureBookkeepingRoundTripsAndOutlivesTheStore) {
   {
-    core::KeyValueStore store(dir, "mossbank");
+    plat::KeyValueStore store(dir, "mossbank");
     game::SaveLoadData data(store);
     EXPECT_EQ(data.getCanvases("play_view"), 0u);
     data.associateTextures("play_view", {{"ele1", "bubble"}, {"ray"}, {"pauseBG"}});
     data.associateTextures("main_menu", {{"ball"}});
     data.saveProperty("mainMenuRatio", 0.3515625);
   }
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData data(store);
   EXPECT_EQ(data.getCanvases("play_view"), 3u);
   EXPECT_EQ(data.getTextureCanvas("play_view", "bubble"), 1u);
@@ -116,7 +116,7 @@ TEST_F(SaveLoadDataTest, TextureBookkeepingRoundTripsAndOutlivesTheStore) {
 }
 
 TEST_F(SaveLoadDataTest, ARebuildKeepsNamesThatDisappeared) {
-  core::KeyValueStore store(dir, "mossbank");
+  plat::KeyValueStore store(dir, "mossbank");
   game::SaveLoadData data(store);
   data.associateTextures("main_menu", {{"old", "kept"}, {"other"}});
   data.associateTextures("main_menu", {{"kept"}});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RegisteredTextures.h"
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 #include "core/Loop.h"
 #include "display/Button.h"
 #include "display/Image.h"
@@ -70,7 +70,7 @@ class SelectGameViewTest : public ::testing::Test {
   game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{menuPictures()};
   fs::path storeDir = fs::temp_directory_path() / numbered("mossbank-select-", ::getpid());
-  core::KeyValueStore store{storeDir, "mossbank"};
+  plat::KeyValueStore store{storeDir, "mossbank"};
   game::SaveLoadData saveData{store};
   core::Loop loop{std::make_shared<core::VirtualClock>()};
   tween::Juggler juggler{loop};
@@ -322,7 +322,7 @@ TEST(SelectGameViewWithoutItsSet, AnUnregisteredPictureFailsAtLoad) {
   RegisteredTextures textures{boxes};
   const fs::path dir = fs::temp_directory_path() / numbered("mossbank-select-bare-", ::getpid());
   {
-    core::KeyValueStore store{dir, "mossbank"};
+    plat::KeyValueStore store{dir, "mossbank"};
     game::SaveLoadData saveData{store};
     auto view = std::make_shared<SelectGameView>(saveData);
     try {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/views/maps/SheepAnimation.h"
@@ -28,7 +28,7 @@ class SheepAnimationTest : public ::testing::Test {
     return 0;
   }
 
-  core::Window window{core::Window::Options{"sheep test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"sheep test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   std::vector<gpu::TexturePtr> textures;
   std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1024, 768);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/views/maps/SnowManEyes.h"
@@ -14,7 +14,7 @@ using game::SnowManEyes;
 
 class SnowManEyesTest : public ::testing::Test {
  protected:
-  core::Window window{core::Window::Options{"eyes test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"eyes test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   gpu::TexturePtr page = gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(32, 32, true, 0xFFFFFFFF));
   // The eyes as an atlas region, as the map hands them over.

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/assets/AssetsManager.h"
@@ -41,7 +41,7 @@ class SnowParticleTest : public ::testing::Test {
     return f;
   }
 
-  core::Window window{core::Window::Options{"snow test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"snow test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   gpu::TexturePtr texture = gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(12, 8, true, 0xFFFFFFFF));
   media::BitmapPtr mask = std::make_shared<media::Bitmap>(40, 30, true, 0);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/assets/AssetsManager.h"
@@ -20,7 +20,7 @@ class SnowTest : public ::testing::Test {
  protected:
   game::GameStatics statics{{.fitInRatio = 0.5}};
 
-  core::Window window{core::Window::Options{"snow test", 64, 64, false}};
+  plat::Window window{plat::Window::Options{"snow test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   gpu::TexturePtr flakeTexture =
       gpu::Texture::fromBitmap(renderer, std::make_shared<media::Bitmap>(6, 6, true, 0xFFFFFFFF));

@@ -175,8 +175,8 @@ TEST(Library, PressAndReleaseOnDifferentPartsOfAButtonClickIt) {
   for (const auto& [down, up] : cases) {
     SCOPED_TRACE(testing::Message() << down.x << " -> " << up.x);
     clicks = 0;
-    stage->feedPointer({core::PointerEvent::Kind::Down, 0, down});
-    stage->feedPointer({core::PointerEvent::Kind::Up, 0, up});
+    stage->feedPointer({plat::PointerEvent::Kind::Down, 0, down});
+    stage->feedPointer({plat::PointerEvent::Kind::Up, 0, up});
     EXPECT_EQ(clicks, 1);
   }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Kind = core::PointerEvent::Kind;
+using Kind = plat::PointerEvent::Kind;
 
 std::shared_ptr<vec::Sprite> button(double x, double y, double w, double h) {
   auto b = std::make_shared<vec::Sprite>();

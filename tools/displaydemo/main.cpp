@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Loop.h"
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/BitmapFont.h"
 #include "display/Engine.h"
 #include "display/Image.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "displaydemo.png";
   try {
     core::Loop loop;
-    core::Window window(core::Window::Options{"display demo", 1024, 768, false});
+    plat::Window window(plat::Window::Options{"display demo", 1024, 768, false});
     gpu::Engine engine(window, loop, {0, 0, 1024, 768}, 512, 384);
     engine.setClearColor(0x23313F);
     gpu::Renderer& r = engine.renderer();

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/Window.h"
+#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   }
   const int width = argc == 7 ? std::stoi(argv[5]) : 1024, height = argc == 7 ? std::stoi(argv[6]) : 768;
 
-  core::Window window(core::Window::Options{"vectoroverlay", width, height, false});
+  plat::Window window(plat::Window::Options{"vectoroverlay", width, height, false});
   gpu::Renderer renderer(window.sdlWindow());
   renderer.setViewport({0, 0, static_cast<double>(width), static_cast<double>(height)}, width / 2.0, height / 2.0);
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Keys.h"
 #include "core/Loop.h"
 #include "core/ParallelFor.h"
@@ -96,7 +96,7 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   packing.insert(packing.end(), shadows.begin(), shadows.end());
   packing.insert(packing.end(), glows.begin(), glows.end());
 
-  const auto file = core::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
+  const auto file = plat::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
   if (AssetsManager::renderer) {
     // Unsaved, the canvas itself must stay to bring the texture back.
     levelTexture = saved && file ? gpu::Texture::fromBitmap(*AssetsManager::renderer, *canvas, gpu::TextureSource::file(*file))

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 #include "core/Faults.h"
 #include "core/Loop.h"
 #include "display/Shape.h"
@@ -108,7 +108,7 @@ void MapsView::load() {
   const uint64_t visit = ++visit_;
   const double fit = AssetsManager::fitInRatio;
   const double pageSide = DynamicAtlas::DEFAULT_CANVAS_WIDTH;
-  const auto maskFile = core::AppStorage::instance().assetPathOf("art/MapSnowMask.png");
+  const auto maskFile = plat::AppStorage::instance().assetPathOf("art/MapSnowMask.png");
   if (!maskFile) throw std::runtime_error("no packaged file art/MapSnowMask.png");
   // Drawing the art takes longer than a frame: the worker draws it while
   // the loading overlay moves, and the pages go up one a turn.

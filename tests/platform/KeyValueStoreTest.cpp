@@ -1,4 +1,4 @@
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using core::KeyValueStore;
-using core::StoreValue;
+using plat::KeyValueStore;
+using plat::StoreValue;
 namespace fs = std::filesystem;
 
 std::string readAll(const fs::path& path) {

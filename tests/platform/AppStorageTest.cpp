@@ -1,4 +1,4 @@
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using core::AppStorage;
+using plat::AppStorage;
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
@@ -127,7 +127,7 @@ TEST_F(Storage, FailedWriteIsReportedAndLeavesTheOldFile) {
   ASSERT_TRUE(storage.write("main_menu1.png", old));
   // Disk full, as far as the writer can tell.
   const int status = inChildWithFileLimit(4096, false, [&] {
-    const core::WriteResult result = storage.write("main_menu1.png", std::vector<uint8_t>(1 << 20, 0xAB));
+    const plat::WriteResult result = storage.write("main_menu1.png", std::vector<uint8_t>(1 << 20, 0xAB));
     return !result.ok && !result.error.empty() ? 0 : 1;
   });
   ASSERT_TRUE(WIFEXITED(status));
@@ -142,14 +142,14 @@ TEST_F(Storage, WriteThatCannotPlaceItsFileIsReported) {
   EXPECT_TRUE(fs::is_directory(dir() / "taken.png" / "inside"));
 
   ASSERT_TRUE(storage.write("plain", bytesOf("x")));
-  const core::WriteResult under = storage.write("plain/child.png", bytesOf("y"));
+  const plat::WriteResult under = storage.write("plain/child.png", bytesOf("y"));
   EXPECT_FALSE(under);
   EXPECT_FALSE(under.error.empty());
   EXPECT_EQ(entriesOf(dir()), (std::vector<std::string>{"plain", "taken.png"}));
 }
 
 TEST(DataDirectoryCheck, TellsWritableReadOnlyAndUnusablePaths) {
-  using State = core::DataDirectoryCheck::State;
+  using State = plat::DataDirectoryCheck::State;
   TempDir temp;
   fs::create_directories(temp.path() / "there");
   std::ofstream(temp.path() / "file") << "x";
@@ -165,7 +165,7 @@ TEST(DataDirectoryCheck, TellsWritableReadOnlyAndUnusablePaths) {
       {"/proc", State::ReadOnly},  // not writable even for root
   };
   for (const Case& c : cases) {
-    const core::DataDirectoryCheck check = AppStorage::checkDataDirectory(c.path);
+    const plat::DataDirectoryCheck check = AppStorage::checkDataDirectory(c.path);
     EXPECT_EQ(check.state, c.state) << c.path << ": " << check.problem;
     EXPECT_EQ(check.problem.empty(), c.state == State::Writable) << c.path;
   }

@@ -10,7 +10,7 @@
 
 struct sqlite3;
 
-namespace core {
+namespace plat {
 
 // Text, whole numbers and reals keep their kind; reals come back bit for bit.
 using StoreValue = std::variant<std::string, int64_t, double>;
@@ -63,4 +63,4 @@ class KeyValueStore {
   std::optional<std::filesystem::path> movedAside_;
 };
 
-}  // namespace core
+}  // namespace plat

@@ -1,13 +1,13 @@
-#include "core/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
 #include <system_error>
 
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 
-namespace core {
+namespace plat {
 
 namespace {
 
@@ -233,4 +233,4 @@ void KeyValueStore::flush() {
   if (persistent_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-}  // namespace core
+}  // namespace plat

@@ -1,4 +1,4 @@
-#include "core/AppStorage.h"
+#include "platform/AppStorage.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace core {
+namespace plat {
 
 namespace fs = std::filesystem;
 
@@ -184,4 +184,4 @@ WriteResult AppStorage::write(const std::string& name, std::span<const uint8_t> 
   return {true, {}};
 }
 
-}  // namespace core
+}  // namespace plat

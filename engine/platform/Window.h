@@ -10,13 +10,13 @@
 struct SDL_Window;
 union SDL_Event;
 
-namespace core {
+namespace plat {
 
 struct PointerEvent {
   enum class Kind { Down, Move, Up };
   Kind kind;
   int id;            // 0 is the mouse or the primary finger
-  Point devicePx;    // in window pixels
+  core::Point devicePx;    // in window pixels
 };
 
 // The platform window on SDL2: it turns OS events into pointer events,
@@ -37,16 +37,16 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // The desktop's full-screen size in pixels; (0, 0) when it cannot be told.
-  static Point desktopSize();
+  static core::Point desktopSize();
 
   SDL_Window* sdlWindow() const { return window_; }
   // The picture the desktop shows for the window: width x height pixels of
   // straight (not premultiplied) ARGB, row after row.
   void setIcon(int width, int height, const uint32_t* argb);
-  Point sizeInPixels() const;
+  core::Point sizeInPixels() const;
 
-  Signal<const PointerEvent&> pointer;
-  Signal<> renderDeviceReset;
+  core::Signal<const PointerEvent&> pointer;
+  core::Signal<> renderDeviceReset;
 
   // Polls every pending OS event; the loop's Input phase calls it.
   void pumpEvents();
@@ -65,7 +65,7 @@ class Window {
   bool mouseDown_ = false;
   struct Finger {
     int id;
-    Point at;
+    core::Point at;
   };
   std::map<int64_t, Finger> fingers_;  // by SDL finger id, while down
 };
@@ -73,4 +73,4 @@ class Window {
 // SDL2 keycode to the game's key code (core/Keys.h).
 uint32_t keyCodeFromSdl(int sdlKeycode);
 
-}  // namespace core
+}  // namespace plat

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace plat {
 
 struct WriteResult {
   bool ok = false;
@@ -70,4 +70,4 @@ class AppStorage {
   std::filesystem::path assetsDir_;
 };
 
-}  // namespace core
+}  // namespace plat

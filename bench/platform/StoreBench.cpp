@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AppStorage.h"
-#include "core/KeyValueStore.h"
+#include "platform/AppStorage.h"
+#include "platform/KeyValueStore.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ struct ScratchDir {
 // About what the atlas bookkeeping stores in one go.
 void BM_StoreSetManyHundredKeys(benchmark::State& state) {
   ScratchDir dir;
-  core::KeyValueStore store(dir.path, "mossbank");
-  std::vector<std::pair<std::string, core::StoreValue>> entries;
+  plat::KeyValueStore store(dir.path, "mossbank");
+  std::vector<std::pair<std::string, plat::StoreValue>> entries;
   for (int i = 0; i < 100; ++i) entries.emplace_back("main_menu_texture_" + std::to_string(i), int64_t{i % 5 + 1});
   int64_t round = 0;
   for (auto _ : state) {
@@ -43,7 +43,7 @@ BENCHMARK(BM_StoreSetManyHundredKeys)->Unit(benchmark::kMillisecond);
 
 void BM_StoreSetOne(benchmark::State& state) {
   ScratchDir dir;
-  core::KeyValueStore store(dir.path, "mossbank");
+  plat::KeyValueStore store(dir.path, "mossbank");
   int64_t level = 0;
   for (auto _ : state) benchmark::DoNotOptimize(store.set("unlocked", ++level));
 }
@@ -51,7 +51,7 @@ BENCHMARK(BM_StoreSetOne)->Unit(benchmark::kMillisecond);
 
 void BM_StoreGet(benchmark::State& state) {
   ScratchDir dir;
-  core::KeyValueStore store(dir.path, "mossbank");
+  plat::KeyValueStore store(dir.path, "mossbank");
   store.set("mainMenuRatio", 0.3515625);
   for (auto _ : state) benchmark::DoNotOptimize(store.get("mainMenuRatio"));
 }
@@ -60,7 +60,7 @@ BENCHMARK(BM_StoreGet)->Unit(benchmark::kMicrosecond);
 // An atlas page of a few megabytes, replaced atomically.
 void BM_AtomicWrite(benchmark::State& state) {
   ScratchDir dir;
-  core::AppStorage storage(dir.path, dir.path);
+  plat::AppStorage storage(dir.path, dir.path);
   const std::vector<uint8_t> bytes(static_cast<std::size_t>(state.range(0)), 0x5A);
   for (auto _ : state) benchmark::DoNotOptimize(storage.write("main_menu1.png", bytes));
   state.SetBytesProcessed(state.iterations() * state.range(0));

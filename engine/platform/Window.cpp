@@ -1,4 +1,4 @@
-#include "core/Window.h"
+#include "platform/Window.h"
 
 #include <SDL.h>
 
@@ -9,25 +9,25 @@
 #include "core/Application.h"
 #include "core/Keys.h"
 
-namespace core {
+namespace plat {
 
 uint32_t keyCodeFromSdl(int k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint32_t>(k - SDLK_a + 'A');
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint32_t>(k);
   switch (k) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return keys::Shift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return keys::Control;
-    case SDLK_LALT: case SDLK_RALT: return keys::Alt;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return keys::Enter;
-    case SDLK_SPACE: return keys::Space;
-    case SDLK_BACKSPACE: return keys::Backspace;
-    case SDLK_TAB: return keys::Tab;
-    case SDLK_LEFT: return keys::Left;
-    case SDLK_UP: return keys::Up;
-    case SDLK_RIGHT: return keys::Right;
-    case SDLK_DOWN: return keys::Down;
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return keys::Back;
-    case SDLK_F10: case SDLK_AC_HOME: return keys::Exit;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return core::keys::Shift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return core::keys::Control;
+    case SDLK_LALT: case SDLK_RALT: return core::keys::Alt;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return core::keys::Enter;
+    case SDLK_SPACE: return core::keys::Space;
+    case SDLK_BACKSPACE: return core::keys::Backspace;
+    case SDLK_TAB: return core::keys::Tab;
+    case SDLK_LEFT: return core::keys::Left;
+    case SDLK_UP: return core::keys::Up;
+    case SDLK_RIGHT: return core::keys::Right;
+    case SDLK_DOWN: return core::keys::Down;
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return core::keys::Back;
+    case SDLK_F10: case SDLK_AC_HOME: return core::keys::Exit;
     default: return 0x02000000u | static_cast<uint32_t>(k & 0x00FFFFFF);
   }
 }
@@ -42,13 +42,13 @@ Window::Window(const Options& options) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
-  Application::instance().setIdleModeBackend([](IdleMode mode) {
-    if (mode == IdleMode::KeepAwake) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+  core::Application::instance().setIdleModeBackend([](core::IdleMode mode) {
+    if (mode == core::IdleMode::KeepAwake) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
   });
 }
 
 Window::~Window() {
-  Application::instance().setIdleModeBackend(nullptr);
+  core::Application::instance().setIdleModeBackend(nullptr);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -61,7 +61,7 @@ void Window::setIcon(int width, int height, const uint32_t* argb) {
   SDL_FreeSurface(icon);
 }
 
-Point Window::desktopSize() {
+core::Point Window::desktopSize() {
   // Asked before any window exists, SDL's video is started for the question only.
   const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
@@ -72,7 +72,7 @@ Point Window::desktopSize() {
   return {static_cast<double>(mode.w), static_cast<double>(mode.h)};
 }
 
-Point Window::sizeInPixels() const {
+core::Point Window::sizeInPixels() const {
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
   return {static_cast<double>(w), static_cast<double>(h)};
@@ -90,8 +90,8 @@ void Window::setActive(bool active) {
     const auto down = std::exchange(fingers_, {});
     for (const auto& [sdlId, finger] : down) pointer.dispatch({PointerEvent::Kind::Up, finger.id, finger.at});
   }
-  if (active) Application::instance().notifyActivated();
-  else Application::instance().notifyDeactivated();
+  if (active) core::Application::instance().notifyActivated();
+  else core::Application::instance().notifyDeactivated();
 }
 
 int Window::idForNewFinger() const {
@@ -103,8 +103,8 @@ int Window::idForNewFinger() const {
 }
 
 void Window::handleEvent(const SDL_Event& e) {
-  Application& app = Application::instance();
-  const Point size = sizeInPixels();
+  core::Application& app = core::Application::instance();
+  const core::Point size = sizeInPixels();
   int logicalW = 1, logicalH = 1;
   SDL_GetWindowSize(window_, &logicalW, &logicalH);
   const double toPxX = logicalW > 0 ? size.x / logicalW : 1.0;
@@ -164,7 +164,7 @@ void Window::handleEvent(const SDL_Event& e) {
         found = fingers_.emplace(e.tfinger.fingerId, Finger{idForNewFinger(), {}}).first;
       }
       const int id = found->second.id;
-      const Point at{e.tfinger.x * size.x, e.tfinger.y * size.y};
+      const core::Point at{e.tfinger.x * size.x, e.tfinger.y * size.y};
       if (kind == PointerEvent::Kind::Up) fingers_.erase(found);
       else found->second.at = at;
       pointer.dispatch({kind, id, at});
@@ -175,4 +175,4 @@ void Window::handleEvent(const SDL_Event& e) {
   }
 }
 
-}  // namespace core
+}  // namespace plat
