@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/AppStorage.h"
 #include "media/ImageFile.h"
+#include "platform/AppStorage.h"
 
 namespace app::desktop {
 

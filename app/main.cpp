@@ -10,19 +10,24 @@
 #include "FrameStats.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
-#include "platform/AppStorage.h"
 #include "core/Faults.h"
 #include "core/LoadTimes.h"
 #include "game/MossbankGame.h"
 #include "game/host/GameHost.h"
+#include "platform/AppStorage.h"
 
 namespace {
+
+// A player's saved progress and picture cache, and an installed package's
+// assets, are found by these names: they never change.
+const plat::AppNames kNames{.title = "Mossbank", .name = "mossbank", .assetsVariable = "MOSSBANK_ASSETS"};
 
 // Makes the platform for this device, puts the entry object on the classic
 // stage and runs the loop until the game exits or the frames are done.
 int runGame(const app::Options& options) {
   game::GameHost::Options host;
   host.headless = false;
+  host.title = kNames.title;
   host.fixedStep = options.fixedStep;
   // A pretended device gets a window of its size; the desktop a window unless asked for the whole screen.
   const plat::Window::Options window = app::desktop::windowFor(options, plat::Window::desktopSize());
@@ -80,6 +85,8 @@ int runGame(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plat::AppStorage::nameApp(kNames);
+  core::Faults::setProgramName(kNames.name);
   app::Options options;
   try {
     options = app::parseOptions(argc, argv);

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Texture.h"
 #include "display/TextureAtlas.h"
 #include "media/Bitmap.h"
+#include "platform/Window.h"
 
 namespace {
 

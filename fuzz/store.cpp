@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzDir.h"
-#include "platform/KeyValueStore.h"
 #include "game/utils/SaveLoadData.h"
+#include "platform/KeyValueStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::filesystem::path dir = fuzzDirectory() / "store";

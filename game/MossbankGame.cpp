@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/AppStorage.h"
 #include "core/Faults.h"
 #include "core/LoadTimes.h"
 #include "core/Loop.h"
@@ -19,6 +18,10 @@
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
+#include "game/utils/ImagePrepairUtil.h"
+#include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
+#include "game/utils/UtilFunctions.h"
 #include "game/views/BossView.h"
 #include "game/views/EndGameView.h"
 #include "game/views/GamePlayView.h"
@@ -27,12 +30,9 @@
 #include "game/views/WinRetryView.h"
 #include "game/views/main_menu/MainMenuView.h"
 #include "game/views/maps/MapsView.h"
-#include "game/utils/ImagePrepairUtil.h"
-#include "game/utils/MobileUtils.h"
-#include "game/utils/SaveLoadData.h"
-#include "game/utils/UtilFunctions.h"
 #include "media/FileBytes.h"
 #include "media/ImageFile.h"
+#include "platform/AppStorage.h"
 #include "tween/To.h"
 
 namespace game {

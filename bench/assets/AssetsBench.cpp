@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/AppStorage.h"
 #include "core/Application.h"
-#include "platform/KeyValueStore.h"
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
+#include "platform/AppStorage.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Window.h"
 #include "vector/Library.h"
-#include "game/host/GameHost.h"
 
 namespace {
 

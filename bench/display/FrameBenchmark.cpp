@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "display/Texture.h"
+#include "platform/Window.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "display/Texture.h"
+#include "platform/Window.h"
 
 int main(int argc, char** argv) {
   int w = 0, h = 0;

@@ -15,13 +15,13 @@
 
 #include "core/Clock.h"
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Engine.h"
 #include "display/Image.h"
 #include "display/RotateGesture.h"
 #include "display/Sprite.h"
 #include "display/Texture.h"
 #include "display/Touch.h"
+#include "platform/Window.h"
 #include "tween/To.h"
 #include "vector/Stage.h"
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/AppStorage.h"
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "media/Bitmap.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "vector/Draw.h"
 #include "vector/Library.h"
 #include "vector/Stage.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/AppStorage.h"
 #include "media/Bitmap.h"
+#include "platform/AppStorage.h"
 #include "vector/Draw.h"
 #include "vector/Library.h"
 #include "vector/Shape.h"

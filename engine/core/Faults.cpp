@@ -9,6 +9,7 @@ namespace core {
 namespace {
 struct State {
   Faults::Sink sink;
+  std::string programName;
   std::set<std::string> seen;
   unsigned long count = 0;
 };
@@ -21,6 +22,8 @@ State& state() {
 
 void Faults::setSink(Sink sink) { state().sink = std::move(sink); }
 
+void Faults::setProgramName(std::string name) { state().programName = std::move(name); }
+
 void Faults::reset() {
   state().seen.clear();
   state().count = 0;
@@ -29,8 +32,8 @@ void Faults::reset() {
 bool Faults::report(std::string_view where, std::string_view what) {
   State& s = state();
   ++s.count;
-  std::string line = "mossbank: fault in ";
-  line.append(where).append(": ").append(what);
+  std::string line = s.programName.empty() ? std::string() : s.programName + ": ";
+  line.append("fault in ").append(where).append(": ").append(what);
   if (!s.seen.insert(line).second) return false;
   if (s.sink) {
     s.sink(line);

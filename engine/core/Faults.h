@@ -24,6 +24,8 @@ class Faults {
 
   // Reports to stderr unless a sink is set; an empty sink restores stderr.
   static void setSink(Sink sink);
+  // The program each line begins with ("name: fault in ..."); none when empty.
+  static void setProgramName(std::string name);
   // Forgets what was reported, so it is reported again.
   static void reset();
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Gesture.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "display/TouchProcessor.h"
+#include "platform/Window.h"
 
 namespace gpu {
 

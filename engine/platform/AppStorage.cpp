@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> resolve(const fs::path& base, const std::string& name) {
+  if (base.empty()) return std::nullopt;
   if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
   const fs::path relative(name);
   if (relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
@@ -54,29 +55,38 @@ std::optional<fs::path> sdlDirectory(char* owned) {
 AppStorage::AppStorage(fs::path dataDirectory, fs::path assetsDirectory)
     : dataDir_(std::move(dataDirectory)), assetsDir_(std::move(assetsDirectory)) {}
 
+AppStorage::AppStorage(AppNames names)
+    : names_(std::move(names)), dataDir_(defaultDataDirectory(names_)), assetsDir_(defaultAssetsDirectory(names_)) {}
+
 AppStorage& AppStorage::instance() {
-  static AppStorage storage(defaultDataDirectory(), defaultAssetsDirectory());
+  static AppStorage storage{AppNames{}};
   return storage;
 }
 
-fs::path AppStorage::defaultDataDirectory() {
+void AppStorage::nameApp(const AppNames& names) { instance() = AppStorage(names); }
+
+fs::path AppStorage::defaultDataDirectory(const AppNames& names) {
+  if (names.name.empty()) return {};
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
-    return fs::path(xdg) / "mossbank";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/mossbank";
-  if (auto pref = sdlDirectory(SDL_GetPrefPath("Mossbank", "mossbank"))) return *pref;
-  return fs::current_path() / "mossbank-data";
+    return fs::path(xdg) / names.name;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / names.name;
+  if (auto pref = sdlDirectory(SDL_GetPrefPath(names.title.c_str(), names.name.c_str()))) return *pref;
+  return fs::current_path() / (names.name + "-data");
 }
 
-fs::path AppStorage::defaultAssetsDirectory() {
-  if (const char* env = std::getenv("MOSSBANK_ASSETS"); env && *env) return fs::path(env);
+fs::path AppStorage::defaultAssetsDirectory(const AppNames& names) {
+  if (!names.assetsVariable.empty())
+    if (const char* env = std::getenv(names.assetsVariable.c_str()); env && *env) return fs::path(env);
   if (auto base = sdlDirectory(SDL_GetBasePath())) {
-    for (const char* relative : {"assets", "../assets", "../../assets", "../share/mossbank/assets"}) {
+    std::vector<fs::path> candidates{"assets", "../assets", "../../assets"};
+    if (!names.name.empty()) candidates.push_back(fs::path("../share") / names.name / "assets");
+    for (const fs::path& relative : candidates) {
       // A build tree has directories named assets too; the package's holds its art.
       const fs::path candidate = (*base / relative).lexically_normal();
       if (holdsAssets(candidate)) return candidate;
     }
   }
-  return fs::path(MOSSBANK_SOURCE_ASSETS_DIR);
+  return fs::path(PLATFORM_SOURCE_ASSETS_DIR);
 }
 
 bool AppStorage::holdsAssets(const fs::path& dir) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AppNames.h"
+
 namespace plat {
 
 struct WriteResult {
@@ -32,17 +34,25 @@ struct DataDirectoryCheck {
 class AppStorage {
  public:
   AppStorage(std::filesystem::path dataDirectory, std::filesystem::path assetsDirectory);
+  // The storage of the app of these names, in its default directories.
+  explicit AppStorage(AppNames names);
 
-  // Process-wide storage in the default directories; main() may override them.
+  // Process-wide storage. Until the app is named it belongs to no app: the
+  // assets beside the program or in the source tree, no data directory (no
+  // data file is read or written) and a store kept in memory.
   static AppStorage& instance();
+  // Makes instance() the app's storage; main() calls it before anything else.
+  static void nameApp(const AppNames& names);
+  // Empty until the app is named.
+  const AppNames& names() const { return names_; }
 
-  // $XDG_DATA_HOME/mossbank, else ~/.local/share/mossbank, else the
-  // platform's per-user app directory.
-  static std::filesystem::path defaultDataDirectory();
-  // $MOSSBANK_ASSETS, else a package's assets beside or above the
-  // executable (assets/, ../assets/, ../../assets/, or ../share/mossbank/assets/
-  // of an installed one), else the source tree's assets/.
-  static std::filesystem::path defaultAssetsDirectory();
+  // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, else the platform's
+  // per-user app directory; none for an app without a name.
+  static std::filesystem::path defaultDataDirectory(const AppNames& names);
+  // The directory in the app's assets variable, else a package's assets
+  // beside or above the executable (assets/, ../assets/, ../../assets/, or
+  // ../share/<name>/assets/ of an installed one), else the source tree's assets/.
+  static std::filesystem::path defaultAssetsDirectory(const AppNames& names = {});
   // Whether the directory holds the game's assets: art/, fonts/ and sounds/.
   static bool holdsAssets(const std::filesystem::path& dir);
 
@@ -54,7 +64,8 @@ class AppStorage {
   // Makes a data directory when it is missing, then tries a write in it.
   static DataDirectoryCheck checkDataDirectory(const std::filesystem::path& dir);
 
-  // The path of a data file, or none when the name is refused.
+  // The path of a data file, or none when the name is refused or there is
+  // no data directory.
   std::optional<std::filesystem::path> pathOf(const std::string& name) const;
   std::optional<std::filesystem::path> assetPathOf(const std::string& name) const;
   bool exists(const std::string& name) const;
@@ -66,6 +77,7 @@ class AppStorage {
   WriteResult write(const std::string& name, std::span<const uint8_t> bytes) const;
 
  private:
+  AppNames names_;
   std::filesystem::path dataDir_;
   std::filesystem::path assetsDir_;
 };

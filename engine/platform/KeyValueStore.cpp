@@ -84,6 +84,10 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& directory, const std::string& name)
     : file_(directory / (name + ".db")) {
+  if (directory.empty() || name.empty()) {
+    openInMemory();
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   int rc = openFile();
@@ -98,7 +102,8 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& directory, const std::
 KeyValueStore::~KeyValueStore() { close(); }
 
 KeyValueStore& KeyValueStore::local() {
-  static KeyValueStore store(AppStorage::instance().dataDirectory(), "mossbank");
+  const AppStorage& storage = AppStorage::instance();
+  static KeyValueStore store(storage.dataDirectory(), storage.names().name);
   return store;
 }
 

@@ -21,7 +21,7 @@ using StoreValue = std::variant<std::string, int64_t, double>;
 // database is moved aside when the store is opened (<name>.db.corrupt-<n>)
 // and an empty store is used; when no file can be opened at all, the store
 // lives in memory for the run, starting from a copy of a file it may read
-// but not write.
+// but not write. A store without a directory or a name lives in memory too.
 class KeyValueStore {
  public:
   KeyValueStore(const std::filesystem::path& directory, const std::string& name);
@@ -29,7 +29,8 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  // The store "mossbank" in the app's data directory, opened on first use.
+  // The app's store, named after it, in its data directory (AppStorage),
+  // opened on first use; in memory for an app without a name.
   static KeyValueStore& local();
 
   std::optional<StoreValue> get(const std::string& key) const;

@@ -25,7 +25,7 @@ struct PointerEvent {
 class Window {
  public:
   struct Options {
-    std::string title = "Mossbank";
+    std::string title;
     int width = 1024;
     int height = 768;
     bool fullscreenDesktop = false;

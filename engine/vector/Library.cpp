@@ -14,7 +14,7 @@ Library::Library(std::filesystem::path artDirectory, std::filesystem::path fonts
     std::error_code ec;
     fontsDirectory = directory_.parent_path() / "fonts";
     if (!std::filesystem::is_directory(fontsDirectory, ec))
-      fontsDirectory = plat::AppStorage::defaultAssetsDirectory() / "fonts";
+      fontsDirectory = plat::AppStorage::instance().assetsDirectory() / "fonts";
   }
   if (!Fonts::has("Allgemeine")) Fonts::registerEmbedded(fontsDirectory);
 }

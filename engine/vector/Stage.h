@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Signal.h"
-#include "platform/Window.h"
 #include "media/Bitmap.h"
+#include "platform/Window.h"
 #include "vector/Damage.h"
 #include "vector/Sprite.h"
 

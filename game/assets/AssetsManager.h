@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppStorage.h"
 #include "core/Geometry.h"
 #include "display/Renderer.h"
 #include "display/Texture.h"
@@ -15,6 +14,7 @@
 #include "game/textureAtlas/DynamicAtlas.h"
 #include "media/Bitmap.h"
 #include "media/PngFileSource.h"
+#include "platform/AppStorage.h"
 #include "vector/Library.h"
 #include "vector/Sprite.h"
 

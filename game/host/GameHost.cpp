@@ -10,7 +10,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/AppStorage.h"
 #include "core/Application.h"
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
@@ -22,6 +21,7 @@
 #include "game/utils/SoundLoopInstance.h"
 #include "media/MixerSoundBackend.h"
 #include "media/SoundLibrary.h"
+#include "platform/AppStorage.h"
 
 namespace game {
 

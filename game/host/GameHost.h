@@ -9,9 +9,9 @@
 
 #include "core/Geometry.h"
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Engine.h"
 #include "media/SoundLibrary.h"
+#include "platform/Window.h"
 #include "tween/Juggler.h"
 #include "vector/Stage.h"
 
@@ -146,7 +146,7 @@ class GameHost {
     bool asIfLaunched = false;
     // Statics a test needs on top (scales, a new version, ...).
     GameStatics::Values statics{};
-    std::string title = "Mossbank";
+    std::string title{};  // the window's
     uint32_t clearColor = 0x7EC8E3;
   };
 

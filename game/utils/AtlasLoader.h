@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppStorage.h"
 #include "display/Renderer.h"
 #include "display/TextureAtlas.h"
+#include "platform/AppStorage.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/AppStorage.h"
 #include "game/utils/Janitor.h"
 #include "media/PictureLoader.h"
+#include "platform/AppStorage.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppStorage.h"
 #include "core/Application.h"
 #include "core/Signal.h"
+#include "platform/AppStorage.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "FrameStats.h"
 #include "core/Clock.h"
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Engine.h"
 #include "display/Quad.h"
 #include "display/Texture.h"
+#include "platform/Window.h"
 
 namespace {
 

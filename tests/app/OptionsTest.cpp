@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Desktop.h"
-#include "platform/AppStorage.h"
 #include "Options.h"
+#include "platform/AppStorage.h"
 
 namespace {
 
@@ -108,7 +108,6 @@ TEST(Desktop, AWindowUnlessAskedForTheWholeScreen) {
       EXPECT_EQ(window.width, c.width);
       EXPECT_EQ(window.height, c.height);
     }
-    EXPECT_EQ(window.title, "Mossbank");
   }
 }
 

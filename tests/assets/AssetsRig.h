@@ -9,19 +9,19 @@
 
 #include <sys/stat.h>
 
-#include "platform/AppStorage.h"
 #include "core/Application.h"
-#include "platform/KeyValueStore.h"
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 #include "game/textureAtlas/DynamicAtlas.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
+#include "platform/AppStorage.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Window.h"
 #include "vector/Library.h"
 #include "vector/Shape.h"
-#include "game/host/GameHost.h"
 
 // A named solid rectangle, the simplest item to pack.
 inline vec::ShapePtr box(const std::string& name, double width, double height, uint32_t rgb = 0x3366CC) {

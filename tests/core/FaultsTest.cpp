@@ -19,10 +19,12 @@ using core::Phase;
 struct FaultyLoop : ::testing::Test {
   FaultyLoop() {
     core::Faults::reset();
+    core::Faults::setProgramName("faulty");
     core::Faults::setSink([this](const std::string& line) { reports.push_back(line); });
   }
   ~FaultyLoop() override {
     core::Faults::setSink({});
+    core::Faults::setProgramName({});
     core::Faults::reset();
   }
 
@@ -43,9 +45,9 @@ TEST_F(FaultyLoop, AThrowingHookTimerOrCompletionIsReportedOnceAndTheRestOfTheTu
   }
 
   EXPECT_EQ(after, 6);
-  EXPECT_EQ(reports, (std::vector<std::string>{"mossbank: fault in a timer: broken interval",
-                                               "mossbank: fault in an asynchronous completion: broken completion",
-                                               "mossbank: fault in the per-frame phase: broken listener"}));
+  EXPECT_EQ(reports, (std::vector<std::string>{"faulty: fault in a timer: broken interval",
+                                               "faulty: fault in an asynchronous completion: broken completion",
+                                               "faulty: fault in the per-frame phase: broken listener"}));
   EXPECT_EQ(core::Faults::count(), 9u);
 }
 

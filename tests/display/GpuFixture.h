@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Texture.h"
 #include "media/Bitmap.h"
+#include "platform/Window.h"
 
 // A hidden-by-driver window (SDL_VIDEODRIVER=offscreen) with a renderer on it.
 struct GpuFixture {

@@ -10,16 +10,16 @@
 
 #include <unistd.h>
 
-#include "platform/AppStorage.h"
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 #include "game/views/engine/bonuses/BonusPutPiece.h"
 #include "game/views/engine/bonuses/MagnetBonus.h"
 #include "game/views/engine/bonuses/SuperHintBonus.h"
 #include "game/views/engine/bonuses/TimeBonus.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "vector/Shape.h"
-#include "game/host/GameHost.h"
 
 namespace {
 

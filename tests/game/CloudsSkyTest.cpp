@@ -5,15 +5,15 @@
 
 #include <unistd.h>
 
-#include "platform/AppStorage.h"
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 #include "game/views/main_menu/CloudsSky.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
 #include "tween/Juggler.h"
 #include "vector/Shape.h"
-#include "game/host/GameHost.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <unistd.h>
 
-#include "platform/AppStorage.h"
-#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
-#include "game/views/main_menu/parts/Clouds.h"
-#include "vector/Shape.h"
 #include "game/host/GameHost.h"
+#include "game/views/main_menu/parts/Clouds.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
+#include "vector/Shape.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "PuzzleRig.h"
-#include "platform/AppStorage.h"
 #include "media/ImageFile.h"
+#include "platform/AppStorage.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "HeadlessGame.h"
-#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/views/engine/GrassTimer.h"
 #include "media/Bitmap.h"
+#include "platform/Window.h"
 #include "vector/Shape.h"
 #include "vector/Sprite.h"
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/AppStorage.h"
 #include "core/Loop.h"
 #include "game/LevelTable.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "media/ImageFile.h"
+#include "platform/AppStorage.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppStorage.h"
 #include "core/Application.h"
 #include "game/utils/MobileUtils.h"
+#include "platform/AppStorage.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
-#include "platform/AppStorage.h"
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
-#include "vector/Shape.h"
 #include "game/host/GameHost.h"
+#include "platform/AppStorage.h"
+#include "platform/Window.h"
+#include "vector/Shape.h"
 
 // stem followed by the number (written so as not to trip GCC 12's -Wrestrict on "x" + std::string).
 inline std::string numbered(const std::string& stem, long number) {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "RegisteredTextures.h"
-#include "platform/KeyValueStore.h"
 #include "core/Loop.h"
 #include "display/Button.h"
 #include "display/Image.h"
 #include "display/TextField.h"
+#include "game/host/GameHost.h"
 #include "game/utils/SaveLoadData.h"
 #include "game/views/SelectGameView.h"
+#include "platform/KeyValueStore.h"
 #include "tween/Juggler.h"
-#include "game/host/GameHost.h"
 
 namespace {
 

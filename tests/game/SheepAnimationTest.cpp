@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/views/maps/SheepAnimation.h"
 #include "media/Bitmap.h"
+#include "platform/Window.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/views/maps/SnowManEyes.h"
 #include "media/Bitmap.h"
+#include "platform/Window.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 #include "game/views/maps/SnowParticle.h"
 #include "media/Bitmap.h"
-#include "game/host/GameHost.h"
+#include "platform/Window.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Window.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "game/assets/AssetsManager.h"
+#include "game/host/GameHost.h"
 #include "game/views/maps/Snow.h"
 #include "media/Bitmap.h"
-#include "game/host/GameHost.h"
+#include "platform/Window.h"
 
 namespace {
 

@@ -189,32 +189,59 @@ struct EnvVar {
   }
 };
 
-TEST(StorageDefaults, DataDirectoryFollowsXdgThenHome) {
+const plat::AppNames kNames{.title = "Sheepfold", .name = "sheepfold", .assetsVariable = "SHEEPFOLD_ASSETS"};
+
+TEST(StorageDefaults, DataDirectoryIsNamedAfterTheAppUnderXdgThenHome) {
   const EnvVar xdg("XDG_DATA_HOME"), home("HOME");
   struct Case {
     std::optional<std::string> xdg, home;
     fs::path expected;
   };
   const Case cases[] = {
-      {"/xdg/data", "/home/u", "/xdg/data/mossbank"},
-      {std::nullopt, "/home/u", "/home/u/.local/share/mossbank"},
-      {"relative/ignored", "/home/u", "/home/u/.local/share/mossbank"},
+      {"/xdg/data", "/home/u", "/xdg/data/sheepfold"},
+      {std::nullopt, "/home/u", "/home/u/.local/share/sheepfold"},
+      {"relative/ignored", "/home/u", "/home/u/.local/share/sheepfold"},
   };
   for (const Case& c : cases) {
     xdg.set(c.xdg);
     home.set(c.home);
-    EXPECT_EQ(AppStorage::defaultDataDirectory(), c.expected);
+    EXPECT_EQ(AppStorage::defaultDataDirectory(kNames), c.expected);
+    EXPECT_EQ(AppStorage::defaultDataDirectory({}), fs::path()) << "an app without a name keeps no data";
   }
 }
 
-TEST(StorageDefaults, AssetsComeFromTheEnvironmentElseTheBuildOrSourceTree) {
-  const EnvVar env("MOSSBANK_ASSETS");
+TEST(StorageDefaults, AssetsComeFromTheAppsVariableElseTheBuildOrSourceTree) {
+  const EnvVar env(kNames.assetsVariable);
   env.set("/somewhere/assets");
-  EXPECT_EQ(AppStorage::defaultAssetsDirectory(), "/somewhere/assets");
+  EXPECT_EQ(AppStorage::defaultAssetsDirectory(kNames), "/somewhere/assets");
+  EXPECT_TRUE(fs::equivalent(AppStorage::defaultAssetsDirectory(), MOSSBANK_SOURCE_ASSETS))
+      << "an app without a name has no variable";
   env.set(std::nullopt);
-  const fs::path found = AppStorage::defaultAssetsDirectory();
+  const fs::path found = AppStorage::defaultAssetsDirectory(kNames);
   EXPECT_TRUE(fs::is_directory(found)) << found;
   EXPECT_TRUE(fs::equivalent(found, MOSSBANK_SOURCE_ASSETS)) << found;
+}
+
+TEST(StorageDefaults, AnAppWithoutANameReadsAndWritesNoDataFile) {
+  const AppStorage unnamed{plat::AppNames{}};
+  EXPECT_TRUE(unnamed.dataDirectory().empty());
+  EXPECT_EQ(unnamed.pathOf("progress.bin"), std::nullopt);
+  const std::vector<uint8_t> bytes{1, 2, 3};
+  EXPECT_FALSE(unnamed.write("progress.bin", bytes));
+  EXPECT_FALSE(fs::exists("progress.bin")) << "nothing lands in the working directory";
+  EXPECT_TRUE(unnamed.assetPathOf("art")) << "the assets are still found";
+}
+
+TEST(StorageDefaults, NamingTheAppGivesTheProcessItsDirectories) {
+  const EnvVar xdg("XDG_DATA_HOME"), env(kNames.assetsVariable);
+  xdg.set("/xdg/data");
+  env.set("/somewhere/assets");
+  const AppStorage kept = AppStorage::instance();
+  AppStorage::nameApp(kNames);
+  EXPECT_EQ(AppStorage::instance().names().name, "sheepfold");
+  EXPECT_EQ(AppStorage::instance().dataDirectory(), "/xdg/data/sheepfold");
+  EXPECT_EQ(AppStorage::instance().assetsDirectory(), "/somewhere/assets");
+  AppStorage::instance() = kept;
 }
 
 TEST(StorageDefaults, AnAssetsDirectoryNeedsItsArtFontsAndSounds) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -264,6 +265,17 @@ TEST_F(Store, ReadOnlyDirectoryIsReadIntoMemoryAndLeftAsItWas) {
   EXPECT_EQ(readAll(saved), before);
   for (const char* companion : {"-wal", "-shm", "-journal"})
     EXPECT_FALSE(fs::exists(saves / (std::string("mossbank.db") + companion))) << companion;
+}
+
+TEST_F(Store, AStoreWithoutANameOrDirectoryLivesInMemoryAndWritesNoFile) {
+  for (const auto& [directory, name] : {std::pair<fs::path, std::string>{dir.path(), ""}, {fs::path(), "mossbank"}}) {
+    KeyValueStore store(directory, name);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_TRUE(store.set("unlocked", int64_t{5}));
+    EXPECT_TRUE(sameValue(store.get("unlocked"), int64_t{5}));
+  }
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_FALSE(fs::exists("mossbank.db")) << "nothing lands in the working directory";
 }
 
 // A writer killed at an arbitrary moment leaves the last batch it was told

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/Loop.h"
-#include "platform/Window.h"
 #include "display/BitmapFont.h"
 #include "display/Engine.h"
 #include "display/Image.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
 #include "media/ImageFile.h"
+#include "platform/Window.h"
 
 namespace {
 

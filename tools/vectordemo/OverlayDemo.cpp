@@ -7,13 +7,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Window.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "display/Stage.h"
 #include "display/Texture.h"
 #include "media/ImageFile.h"
 #include "media/Png.h"
+#include "platform/Window.h"
 #include "vector/Library.h"
 #include "vector/Stage.h"
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "platform/AppStorage.h"
 #include "core/Keys.h"
 #include "core/Loop.h"
 #include "core/ParallelFor.h"
@@ -17,6 +16,7 @@
 #include "game/views/engine/GameplayEffects.h"
 #include "game/views/engine/PieceBitmaps.h"
 #include "media/Png.h"
+#include "platform/AppStorage.h"
 #include "tween/To.h"
 #include "vector/Bitmap.h"
 

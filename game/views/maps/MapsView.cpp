@@ -5,7 +5,6 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "platform/AppStorage.h"
 #include "core/Faults.h"
 #include "core/Loop.h"
 #include "display/Shape.h"
@@ -16,6 +15,7 @@
 #include "game/utils/SoundLoopInstance.h"
 #include "game/views/PressFeedback.h"
 #include "media/ImageFile.h"
+#include "platform/AppStorage.h"
 #include "tween/To.h"
 #include "vector/MovieClip.h"
 #include "vector/RequiredPart.h"
