@@ -58,7 +58,7 @@ class AtlasLoaderTest : public ::testing::Test {
 
   ScratchDirectory dirs{"mossbank-atlas-loader"};
   GpuLoop gpu;
-  core::AppStorage storage{dirs.path, MOSSBANK_SOURCE_ASSETS};
+  plat::AppStorage storage{dirs.path, MOSSBANK_SOURCE_ASSETS};
   uint64_t mostUploadsInATurn = 0;
 };
 
