@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "vector/Fonts.h"
+#include "vector/ScratchContext.h"
 
 namespace vec {
 namespace {
-
-thread_local cairo_t* measureContext = nullptr;
 
 // Horizontal lean per unit of height of italic text, and the outline
 // stroke of bold text, relative to the font size.
@@ -21,15 +20,6 @@ constexpr double kBoldStroke = 0.04;
 // would span kLargestEmPixels on the target is not drawn.
 constexpr double kLargestSize = 32768;
 constexpr double kLargestEmPixels = 65535;
-
-cairo_t* measurer() {
-  if (!measureContext) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    measureContext = cairo_create(s);
-    cairo_surface_destroy(s);
-  }
-  return measureContext;
-}
 
 // Unhinted outlines and metrics, so sizes scale smoothly and measure the same everywhere.
 void useFont(cairo_t* cr, const TextFormat& format) {
@@ -118,7 +108,7 @@ void TextField::layout() const {
   if (laidOut_) return;
   laidOut_ = true;
   lines_.clear();
-  cairo_t* cr = measurer();
+  cairo_t* cr = scratchContext();
   if (!Fonts::face(format_.font)) {
     ascent_ = lineHeight_ = textWidth_ = 0;
     return;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "vector/ScratchContext.h"
+
 namespace vec {
 namespace {
 
@@ -28,17 +30,6 @@ void cubicExtremes(double p0, double p1, double p2, double p3, F&& at) {
 double cubicAt(double p0, double p1, double p2, double p3, double t) {
   const double u = 1 - t;
   return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-}
-
-thread_local cairo_t* scratchContext = nullptr;
-
-cairo_t* scratch() {
-  if (!scratchContext) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    scratchContext = cairo_create(s);
-    cairo_surface_destroy(s);
-  }
-  return scratchContext;
 }
 
 }  // namespace
@@ -228,7 +219,7 @@ bool VectorShape::contains(core::Point local) const {
   if (ops_.empty()) return false;
   const core::Rect b = bounds();
   if (local.x < b.x || local.y < b.y || local.x > b.right() || local.y > b.bottom()) return false;
-  cairo_t* cr = scratch();
+  cairo_t* cr = scratchContext();
   appendPath(cr);
   bool hit = false;
   if (fill.kind != Paint::Kind::None) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "media/Bitmap.h"
 #include "vector/Draw.h"
@@ -126,6 +127,16 @@ TEST_F(TextFieldTest, TextTooLargeForTheFontEngineLeavesLaterTextIntact) {
     EXPECT_DOUBLE_EQ(later->textWidth(), width);
     EXPECT_EQ(inkColumns(later, 300, 80), normalInk);
   }
+}
+
+// Art is also read and drawn on worker threads, which end when their work is
+// done; what a thread measured with must go with it.
+TEST_F(TextFieldTest, AThreadMeasuresAsTheMainOneAndLeavesNothingWhenItEnds) {
+  const double width = field("Mossbank")->textWidth();
+  double measured = 0;
+  std::thread worker([&] { measured = field("Mossbank")->textWidth(); });
+  worker.join();
+  EXPECT_DOUBLE_EQ(measured, width);
 }
 
 TEST_F(TextFieldTest, UnknownFontFallsBackInsteadOfFailing) {
