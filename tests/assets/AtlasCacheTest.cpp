@@ -176,15 +176,29 @@ TEST_F(AtlasCache, ABuildStoppedAfterItsFirstPageFileIsNeverTrusted) {
 }
 
 TEST_F(AtlasCache, DamagedPageFilesAreFoundAtLoadAndTheSetRebuilt) {
+  using Path = std::filesystem::path;
+  const auto halve = [](const Path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); };
+  // Bytes of no format, as many as the file had.
+  const auto scramble = [](const Path& file) {
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    uint32_t state = 20261227;
+    for (char& byte : bytes) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  };
   struct Case {
     const char* what;
-    std::function<void(const std::filesystem::path&)> damage;
+    std::function<void(const Path&)> damage;
   } cases[] = {
-      {"a truncated PNG",
-       [](const std::filesystem::path& data) { std::filesystem::resize_file(data / "play_view1.png", 1000); }},
-      {"a missing description", [](const std::filesystem::path& data) { std::filesystem::remove(data / "play_view1.xml"); }},
+      {"a truncated PNG", [](const Path& data) { std::filesystem::resize_file(data / "play_view1.png", 1000); }},
+      {"an empty PNG", [](const Path& data) { std::filesystem::resize_file(data / "play_view1.png", 0); }},
+      {"half a PNG", [&](const Path& data) { halve(data / "play_view1.png"); }},
+      {"random bytes for a PNG", [&](const Path& data) { scramble(data / "play_view1.png"); }},
+      {"a missing description", [](const Path& data) { std::filesystem::remove(data / "play_view1.xml"); }},
       {"a description that is not XML",
-       [](const std::filesystem::path& data) { std::ofstream(data / "play_view1.xml") << "<TextureAtlas"; }},
+       [](const Path& data) { std::ofstream(data / "play_view1.xml") << "<TextureAtlas"; }},
+      {"an empty description", [](const Path& data) { std::filesystem::resize_file(data / "play_view1.xml", 0); }},
+      {"half a description", [&](const Path& data) { halve(data / "play_view1.xml"); }},
+      {"random bytes for a description", [&](const Path& data) { scramble(data / "play_view1.xml"); }},
   };
   firstStart();
   for (const Case& c : cases) {

@@ -7,7 +7,9 @@
 # level 7) to WORK, damages FILE in it (empty, halved, random, or directory:
 # the file replaced by a directory), starts the game on it headless and
 # passes when the game exits 0 within its time (no crash, no hang) and, where
-# FILE is not the store itself, the progress is still level 7.
+# FILE is not the store itself, the progress is still level 7 and a file the
+# start reads was found damaged and made again (the play_view set is read
+# only in a level: tests/assets/AtlasCacheTest.cpp damages it there).
 set -eu
 game=$1 template=$2
 if [ $# -eq 2 ]; then
@@ -48,3 +50,7 @@ echo "outcome: $file $damage: $outcome"
 if [ "$file" != mossbank.db ]; then
   [ "$(progress)" = 7 ] || { echo "progress lost: unlocked is '$(progress)', was 7"; exit 1; }
 fi
+case $file in
+  background.png | main_menu*)
+    ! cmp -s "$target" "$work.damaged" || { echo "$file was never found damaged"; exit 1; } ;;
+esac
