@@ -45,6 +45,7 @@ Renderer::Renderer(SDL_Window* window, const std::string& driver) {
     normalBlend_ = SDL_BLENDMODE_BLEND;
     screenBlend_ = SDL_BLENDMODE_ADD;
   }
+  throttle_ = std::make_unique<FrameThrottle>(renderer_);
   const Point size = outputSize();
   setViewport({0, 0, size.x, size.y}, size.x, size.y);
 }
@@ -104,7 +105,10 @@ void Renderer::renderFrame(const DisplayObject& stage) {
   lastDrawCalls_ = drawCalls_;
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() {
+  SDL_RenderPresent(renderer_);
+  throttle_->framePresented();
+}
 
 media::Bitmap Renderer::readPixels() {
   SDL_RenderSetViewport(renderer_, nullptr);

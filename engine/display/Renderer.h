@@ -8,6 +8,7 @@
 
 #include "core/Geometry.h"
 #include "display/BlendMode.h"
+#include "display/FrameThrottle.h"
 #include "media/Bitmap.h"
 
 struct SDL_Renderer;
@@ -121,6 +122,7 @@ class Renderer {
   void uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1);
 
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameThrottle> throttle_;
   bool premultiplied_ = true;
   int normalBlend_ = 0;
   int screenBlend_ = 0;
