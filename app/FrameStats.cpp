@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ResidentMemory.h"
+
 namespace app {
 
 FrameStats::FrameStats(const std::filesystem::path& file, core::Loop& loop, const gpu::Renderer& renderer,
@@ -35,6 +37,9 @@ void FrameStats::frame() {
 
 void FrameStats::load(std::string_view what, double millis) {
   std::fprintf(out_, "load %.*s %.1f\n", static_cast<int>(what.size()), what.data(), millis);
+  if (const auto resident = residentKilobytes())
+    std::fprintf(out_, "memory %.*s %llu\n", static_cast<int>(what.size()), what.data(),
+                 static_cast<unsigned long long>(*resident));
 }
 
 }  // namespace app

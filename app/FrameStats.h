@@ -17,6 +17,8 @@ namespace app {
 // the frame's own work (presenting left out), UPLOADS the textures sent to
 // the GPU during the frame; and a line a load or screen switch:
 //   load WHAT MS
+// followed by the process's resident memory in KiB just then:
+//   memory WHAT KB
 class FrameStats {
  public:
   using ScreenName = std::function<std::string_view()>;

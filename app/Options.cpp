@@ -51,7 +51,8 @@ const char* usage() {
          "  --stats FILE  write the game's own figures to FILE: a line a frame,\n"
          "                \"frame N SCREEN CPU_MS DRAW_CALLS UPLOADS\" (CPU_MS: the main thread's CPU\n"
          "                time for the frame's work, presenting left out; UPLOADS: textures sent\n"
-         "                that frame), and a line a screen load or switch, \"load WHAT MS\"\n"
+         "                that frame), and a line a screen load or switch, \"load WHAT MS\",\n"
+         "                each followed by \"memory WHAT KB\", the resident memory just then\n"
          "Play with the mouse or by touch. To quit, close the window (Alt+F4 in full screen).\n"
          "Escape is the back key and F10 the exit key only where the device is \"ARM\".\n"
          "MOSSBANK_ASSETS names the assets directory when it is not beside the program.\n";

@@ -27,7 +27,7 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
   return lines;
 }
 
-TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoad) {
+TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoadWithTheMemoryThen) {
   const auto file = std::filesystem::temp_directory_path() / ("frame-stats-" + std::to_string(::getpid()) + ".txt");
   core::Loop loop(std::make_shared<core::VirtualClock>());
   plat::Window window(plat::Window::Options{"stats", 64, 48, false});
@@ -44,7 +44,7 @@ TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoad)
   }
   const auto lines = linesOf(file);
   std::filesystem::remove(file);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   for (int i : {0, 1}) {
     std::istringstream words(lines[i]);
     std::string kind, name;
@@ -60,6 +60,16 @@ TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoad)
     EXPECT_EQ(uploads, i) << "the texture made before the second frame";
   }
   EXPECT_EQ(lines[2], "load GamePlayView 123.5");
+  std::istringstream memory(lines[3]);
+  std::string kind, what;
+  unsigned long long kilobytes = 0;
+  memory >> kind >> what >> kilobytes;
+  ASSERT_FALSE(memory.fail()) << lines[3];
+  EXPECT_EQ(kind, "memory");
+  EXPECT_EQ(what, "GamePlayView");
+  // A process with a window and a GL context is resident in megabytes, not bytes or terabytes.
+  EXPECT_GT(kilobytes, 1024u);
+  EXPECT_LT(kilobytes, 64ull * 1024 * 1024);
 }
 
 TEST(FrameStats, AFileThatCannotBeWrittenIsRefusedAtTheStart) {
