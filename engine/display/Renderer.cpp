@@ -27,6 +27,8 @@ uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::fmin(st
 
 Renderer::Renderer(SDL_Window* window, const std::string& driver) {
   const int index = driverIndex(driver);
+  // Nothing here tests depth; at a tablet's size the buffer alone is tens of megabytes.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   renderer_ = SDL_CreateRenderer(window, index, 0);
   if (!renderer_) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
 
