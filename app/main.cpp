@@ -8,6 +8,7 @@
 
 #include "Desktop.h"
 #include "FrameStats.h"
+#include "LargeBuffers.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/Faults.h"
@@ -85,6 +86,7 @@ int runGame(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::returnLargeBuffersToTheSystem();
   plat::AppStorage::nameApp(kNames);
   core::Faults::setProgramName(kNames.name);
   app::Options options;
