@@ -38,6 +38,7 @@ int runGame(const app::Options& options) {
   host.dataDir = options.dataDir;
   host.arch = options.arch;
   game::GameHost platform(host);
+  platform.engine().renderer().throttleFrames();
   app::desktop::showIcon(platform.window());
 
   std::unique_ptr<autoplay::AutoPlayer> player;

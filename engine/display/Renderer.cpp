@@ -47,7 +47,6 @@ Renderer::Renderer(SDL_Window* window, const std::string& driver) {
     normalBlend_ = SDL_BLENDMODE_BLEND;
     screenBlend_ = SDL_BLENDMODE_ADD;
   }
-  throttle_ = std::make_unique<FrameThrottle>(renderer_);
   const Point size = outputSize();
   setViewport({0, 0, size.x, size.y}, size.x, size.y);
 }
@@ -107,9 +106,13 @@ void Renderer::renderFrame(const DisplayObject& stage) {
   lastDrawCalls_ = drawCalls_;
 }
 
+void Renderer::throttleFrames() {
+  if (!throttle_) throttle_ = std::make_unique<FrameThrottle>(renderer_);
+}
+
 void Renderer::present() {
   SDL_RenderPresent(renderer_);
-  throttle_->framePresented();
+  if (throttle_) throttle_->framePresented();
 }
 
 media::Bitmap Renderer::readPixels() {

@@ -64,6 +64,10 @@ class Renderer {
   // Texture uploads since the renderer was made: pages, and overlay updates.
   uint64_t uploads() const { return uploads_; }
   void present();
+  // From now on a present waits until the frame before it is drawn (see
+  // FrameThrottle): for a long unpaced run, whose frames would otherwise pile
+  // up in the driver. A short test leaves it off and lets the driver run ahead.
+  void throttleFrames();
   // The pixels of the render target as drawn so far (opaque).
   media::Bitmap readPixels();
 

@@ -18,6 +18,7 @@ std::size_t heapInUse() { return mallinfo2().uordblks; }
 // not pile up in the driver: each holds its commands until it is drawn.
 TEST(FrameThrottle, UnpacedFramesDoNotPileUpInTheDriver) {
   GpuFixture gpu(256, 256);
+  gpu.renderer.throttleFrames();
   gpu::Sprite stage;
   auto picture = gpu.solid(128, 128, 0x80FF8040);
   for (int i = 0; i < 40; ++i) {
