@@ -19,6 +19,8 @@
 #include "game/utils/RatingPromptWrapper.h"
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/SoundLoopInstance.h"
+#include "game/views/engine/PuzzleArea.h"
+#include "game/views/engine/SunRays.h"
 #include "media/MixerSoundBackend.h"
 #include "media/SoundLibrary.h"
 #include "platform/AppStorage.h"
@@ -38,12 +40,14 @@ struct GameStatics::Snapshot {
   std::shared_ptr<SplashScreen> splashScreen;
   vec::Stage* ratingStage;
   std::shared_ptr<media::SoundLibrary> sounds;
+  gpu::TexturePtr levelTexture;
+  bool sunRaysShowing;
 
   static Snapshot take() {
     return {AssetsManager::stage(),    AssetsManager::fitInRatio,  AssetsManager::mainMenuRatio,
             SaveLoadData::IS_NEW_VERSION, AssetsManager::realStage, AssetsManager::renderer,
             MainProject::gpuEngine,    MainProject::splashScreen, RatingPromptWrapper::stage,
-            SoundLoopInstance::sharedLibrary()};
+            SoundLoopInstance::sharedLibrary(), PuzzleArea::levelTexture, SunRays::showing};
   }
 
   void restore() const {
@@ -57,6 +61,8 @@ struct GameStatics::Snapshot {
     MainProject::splashScreen = splashScreen;
     RatingPromptWrapper::stage = ratingStage;
     SoundLoopInstance::setLibrary(sounds);
+    PuzzleArea::levelTexture = levelTexture;
+    SunRays::showing = sunRaysShowing;
   }
 };
 
@@ -77,13 +83,14 @@ void GameStatics::set(const Values& values) {
   if (values.renderer) AssetsManager::renderer = *values.renderer;
   if (values.gpuEngine) MainProject::gpuEngine = *values.gpuEngine;
   if (values.sounds) SoundLoopInstance::setLibrary(*values.sounds);
+  if (values.sunRaysShowing) SunRays::showing = *values.sunRaysShowing;
 }
 
 bool GameStatics::atLaunchState() {
   const Snapshot now = Snapshot::take();
   return now.stage == core::Rect{} && std::isnan(now.fitInRatio) && std::isnan(now.mainMenuRatio) &&
          !now.isNewVersion && !now.realStage && !now.renderer && !now.gpuEngine && !now.splashScreen &&
-         !now.ratingStage && !now.sounds;
+         !now.ratingStage && !now.sounds && !now.levelTexture && !now.sunRaysShowing;
 }
 
 // ---- GameHost ----

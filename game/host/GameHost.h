@@ -23,9 +23,9 @@ class SplashScreen;
 // The game's process-wide statics, set for one scope and put back as they
 // were when the scope ends: MainProject::splashScreen and gpuEngine;
 // AssetsManager's stage, realStage, fitInRatio and mainMenuRatio;
-// SaveLoadData::IS_NEW_VERSION; RatingPromptWrapper's stage; and the
-// platform's own two, the renderer textures are uploaded to and the sounds
-// the game plays.
+// SaveLoadData::IS_NEW_VERSION; RatingPromptWrapper's stage;
+// PuzzleArea::levelTexture; SunRays::showing; and the platform's own two,
+// the renderer textures are uploaded to and the sounds the game plays.
 //
 // It is the only place outside their owners that writes them: a test that
 // needs a scale or a stage says so here instead of assigning the static.
@@ -49,6 +49,7 @@ class GameStatics {
     std::optional<gpu::Renderer*> renderer{};
     std::optional<gpu::Engine*> gpuEngine{};
     std::optional<std::shared_ptr<media::SoundLibrary>> sounds{};
+    std::optional<bool> sunRaysShowing{};
   };
 
   GameStatics();
@@ -66,7 +67,8 @@ class GameStatics {
   void setSounds(std::shared_ptr<media::SoundLibrary> sounds) { set({.sounds = std::move(sounds)}); }
 
   // True when every static is as at launch: no stages, no engine, no
-  // renderer, no splash, no sounds, unset (NaN) scales, not a new version.
+  // renderer, no splash, no sounds, no level texture, no sun rays, unset
+  // (NaN) scales, not a new version.
   static bool atLaunchState();
 
  private:

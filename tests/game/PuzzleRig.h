@@ -88,7 +88,6 @@ class PuzzleRig : public HeadlessGame {
     std::vector<std::string> names;
     for (const auto& mark : kMarks) names.push_back(mark.first);
     game::AssetsManager::getInstance().deleteAtlasesByTextureNames(names);
-    game::PuzzleArea::levelTexture.reset();
     game::ImagePrepairUtil::reset();
   }
 

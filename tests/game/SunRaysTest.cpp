@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "EffectTextures.h"
+#include "game/host/GameHost.h"
 #include "game/utils/UtilFunctions.h"
 #include "game/views/engine/SunRays.h"
 
@@ -17,7 +18,7 @@ class SunRaysTest : public EffectTest {
  protected:
   void SetUp() override {
     EffectTest::SetUp();
-    SunRays::showing = false;
+    statics.set({.sunRaysShowing = false});
   }
   void TearDown() override { UtilFunctions::setRandomSource(nullptr); }
 };
@@ -85,6 +86,17 @@ TEST_F(SunRaysTest, AnOldOverlayFreedLateDoesNotClearANewOnesFlag) {
   auto current = std::make_shared<SunRays>();
   old.reset();
   EXPECT_TRUE(SunRays::showing);
+}
+
+// An overlay a test leaves up must not mark the next test's screen as showing one.
+TEST_F(SunRaysTest, AStaticsScopePutsShowingBackAsItFoundIt) {
+  std::shared_ptr<SunRays> leftUp;
+  {
+    game::GameStatics scope;
+    leftUp = std::make_shared<SunRays>();
+    EXPECT_TRUE(SunRays::showing);
+  }
+  EXPECT_FALSE(SunRays::showing);
 }
 
 }  // namespace
