@@ -24,6 +24,8 @@ function(mossbank_test name)
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The helpers every suite shares, such as TempDir.h.
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE
     MOSSBANK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
     MOSSBANK_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "FrameStats.h"
+#include "TempDir.h"
 #include "core/Clock.h"
 #include "core/Loop.h"
 #include "display/Engine.h"
@@ -28,7 +27,8 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 }
 
 TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoadWithTheMemoryThen) {
-  const auto file = std::filesystem::temp_directory_path() / ("frame-stats-" + std::to_string(::getpid()) + ".txt");
+  const TempDir dir;
+  const auto file = dir / "frame-stats.txt";
   core::Loop loop(std::make_shared<core::VirtualClock>());
   plat::Window window(plat::Window::Options{"stats", 64, 48, false});
   gpu::Engine engine(window, loop, {0, 0, 64, 48}, 32, 24);
@@ -43,7 +43,6 @@ TEST(FrameStats, WritesALineAFrameWithItsScreenDrawCallsAndUploadsAndALineALoadW
     stats.load("GamePlayView", 123.45);
   }
   const auto lines = linesOf(file);
-  std::filesystem::remove(file);
   ASSERT_EQ(lines.size(), 4u);
   for (int i : {0, 1}) {
     std::istringstream words(lines[i]);

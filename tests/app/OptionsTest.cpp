@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "Desktop.h"
+#include "TempDir.h"
 #include "Options.h"
 #include "platform/AppStorage.h"
 
@@ -69,9 +68,8 @@ TEST(Options, UsageTellsHowToQuitAndWhereTheAssetsAre) {
 }
 
 TEST(Options, APictureThatCannotBeWrittenIsToldBeforeTheRun) {
-  const fs::path dir = fs::temp_directory_path() / ("mossbank-png-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempDir scratch;
+  const fs::path& dir = scratch.path();
   EXPECT_EQ(app::pngPathProblem((dir / "shot.png").string()), std::nullopt);
   EXPECT_FALSE(fs::exists(dir / "shot.png")) << "the check leaves nothing behind";
 
@@ -81,7 +79,6 @@ TEST(Options, APictureThatCannotBeWrittenIsToldBeforeTheRun) {
 
   EXPECT_EQ(app::pngPathProblem(dir.string()), dir.string() + " is a directory");
   EXPECT_EQ(app::pngPathProblem((dir / "none" / "shot.png").string()), "no directory " + (dir / "none").string());
-  fs::remove_all(dir);
 }
 
 TEST(Desktop, AWindowUnlessAskedForTheWholeScreen) {

@@ -40,22 +40,6 @@ inline std::string numbered(const std::string& stem, long number) {
   return name;
 }
 
-// A fresh directory under the system's temporary directory, removed at the end.
-struct ScratchDirectory {
-  explicit ScratchDirectory(const std::string& stem) {
-    static int serial = 0;
-    path = std::filesystem::temp_directory_path() /
-           (numbered(numbered(stem + "-", ::getpid()) + "-", ++serial));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
 // A hidden window with a renderer and a loop on a virtual clock: what the
 // pipeline uploads to and completes its loads on.
 struct GpuLoop {

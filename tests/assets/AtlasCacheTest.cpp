@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "AssetsRig.h"
+#include "TempDir.h"
 #include "media/Png.h"
 #include "vector/Shape.h"
 
@@ -20,10 +21,10 @@ class AtlasCache : public ::testing::Test {
  protected:
   std::unique_ptr<PipelineStart> start(double width = 1024, double height = 768) {
     current.reset();
-    current = std::make_unique<PipelineStart>(data(), dirs.path / "store", kFixtureArt, width, height);
+    current = std::make_unique<PipelineStart>(data(), dirs.path() / "store", kFixtureArt, width, height);
     return nullptr;
   }
-  std::filesystem::path data() const { return dirs.path / "data"; }
+  std::filesystem::path data() const { return dirs.path() / "data"; }
   std::filesystem::path file(const std::string& name) const { return data() / name; }
   std::map<std::string, ino_t> inodes() const {
     std::map<std::string, ino_t> found;
@@ -43,7 +44,7 @@ class AtlasCache : public ::testing::Test {
     ASSERT_TRUE(current->runStartSteps(gpu));
   }
 
-  ScratchDirectory dirs{"mossbank-cache"};
+  TempDir dirs;
   GpuLoop gpu;
   std::unique_ptr<PipelineStart> current;
 };
@@ -259,8 +260,8 @@ TEST_F(AtlasCache, BackgroundCoversTheStageAtEightTenthsOnAPowerOfTwoCanvas) {
 namespace {
 
 TEST(AtlasSetArt, MissingArtIsNamedInTheFailure) {
-  ScratchDirectory dirs("mossbank-art");
-  const std::filesystem::path art = dirs.path / "art";
+  TempDir dirs;
+  const std::filesystem::path art = dirs.path() / "art";
   std::filesystem::create_directories(art);
   std::filesystem::copy_file(kFixtureArt / "AssetsHolder.svg", art / "AssetsHolder.svg");
   // GameAssets without its bubble; no BackgoundViewAssets at all.
@@ -271,7 +272,7 @@ TEST(AtlasSetArt, MissingArtIsNamedInTheFailure) {
   out.close();
 
   GpuLoop gpu;
-  PipelineStart start(dirs.path / "data", dirs.path / "store", art, 1024, 768);
+  PipelineStart start(dirs.path() / "data", dirs.path() / "store", art, 1024, 768);
   start.assets.generateMainMenu();
   const auto failure = [](const std::function<void()>& step) {
     try {

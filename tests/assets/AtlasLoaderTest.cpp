@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "AssetsRig.h"
+#include "TempDir.h"
 #include "game/utils/AtlasLoader.h"
 #include "media/Png.h"
 
@@ -17,9 +18,9 @@ class AtlasLoaderTest : public ::testing::Test {
   // Page n of the set "set": a square of side, one region named "region<n>".
   void writePage(int n, int side) {
     const auto png = media::encodePng(media::Bitmap(side, side, true, 0xFF336699));
-    std::ofstream(dirs.path / numbered("set", n).append(".png"), std::ios::binary)
+    std::ofstream(dirs.path() / numbered("set", n).append(".png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::ofstream(dirs.path / numbered("set", n).append(".xml"))
+    std::ofstream(dirs.path() / numbered("set", n).append(".xml"))
         << "<TextureAtlas><SubTexture name=\"" << numbered("region", n) << "\" x=\"0\" y=\"0\" width=\"" << side
         << "\" height=\"" << side << "\"/></TextureAtlas>";
   }
@@ -56,9 +57,9 @@ class AtlasLoaderTest : public ::testing::Test {
     return outcome;
   }
 
-  ScratchDirectory dirs{"mossbank-atlas-loader"};
+  TempDir dirs;
   GpuLoop gpu;
-  plat::AppStorage storage{dirs.path, MOSSBANK_SOURCE_ASSETS};
+  plat::AppStorage storage{dirs.path(), MOSSBANK_SOURCE_ASSETS};
   uint64_t mostUploadsInATurn = 0;
 };
 
@@ -82,7 +83,7 @@ TEST_F(AtlasLoaderTest, EveryPageArrivesInOrderOneUploadATurn) {
 TEST_F(AtlasLoaderTest, AMissingOrDamagedPageIsNullAndTheOthersStillLoad) {
   writePage(1, 16);
   writePage(3, 16);
-  std::ofstream(dirs.path / "set3.png") << "not a picture";
+  std::ofstream(dirs.path() / "set3.png") << "not a picture";
   writePage(4, 16);
   const Outcome outcome = load(4);
   ASSERT_EQ(outcome.atlases.size(), 4u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetsRig.h"
+#include "TempDir.h"
 #include "display/Image.h"
 #include "display/Stage.h"
 
@@ -42,9 +43,9 @@ TEST(BackgroundEdge, TheLastDevicePixelsShowTheArt) {
       {"art 24.8 high: a sample reaches two texels past the edge", 20, 31},
   };
   for (const Case& c : cases) {
-    ScratchDirectory dirs("mossbank-edge");
+    TempDir dirs;
     GpuLoop gpu;
-    PipelineStart start(dirs.path / "data", dirs.path / "store", kFixtureArt, c.stageWidth, c.stageHeight);
+    PipelineStart start(dirs.path() / "data", dirs.path() / "store", kFixtureArt, c.stageWidth, c.stageHeight);
     ASSERT_TRUE(start.runStartSteps(gpu)) << c.what;
 
     const int deviceWidth = static_cast<int>(2 * c.stageWidth), deviceHeight = static_cast<int>(2 * c.stageHeight);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "LevelPicturesMeasures.h"
+#include "TempDir.h"
 
 namespace lp = level_pictures;
 
@@ -308,11 +309,6 @@ TEST(LevelPictureMeasures, RepeatedPiecesAndNearCopiesAreCaught) {
 
 TEST(LevelPictureMeasures, MissingOrCorruptFilesDoNotDecode) {
   EXPECT_FALSE(lp::decodeJpeg(std::string(MOSSBANK_SOURCE_ASSETS) + "/images/0.jpg"));
-  const auto path = std::filesystem::temp_directory_path() / "mossbank-corrupt-picture.jpg";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "\xFF\xD8\xFF\xE0 not really a picture";
-  }
-  EXPECT_FALSE(lp::decodeJpeg(path.string()));
-  std::filesystem::remove(path);
+  const TempDir dir;
+  EXPECT_FALSE(lp::decodeJpeg(dir.write("corrupt.jpg", "\xFF\xD8\xFF\xE0 not really a picture").string()));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetsRig.h"
+#include "TempDir.h"
 #include "vector/Shape.h"
 
 namespace {
@@ -99,8 +100,8 @@ TEST(Paging, ScalesFollowTheStage) {
 
 class PiecePages : public ::testing::Test {
  protected:
-  PiecePages() : start(dirs.path / "data", dirs.path / "store", kFixtureArt, 1024, 768) {}
-  ScratchDirectory dirs{"mossbank-paging"};
+  PiecePages() : start(dirs.path() / "data", dirs.path() / "store", kFixtureArt, 1024, 768) {}
+  TempDir dirs;
   GpuLoop gpu;
   PipelineStart start;
 };

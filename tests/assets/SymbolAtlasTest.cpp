@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "AssetsRig.h"
+#include "TempDir.h"
 #include "game/textureAtlas/AtlasDescription.h"
 
 namespace {
@@ -14,18 +15,18 @@ using game::DynamicAtlas;
 // A still star of 20 x 10 and a walker whose three frames are 10, 20 and 30 wide.
 struct SymbolArt {
   SymbolArt() {
-    std::ofstream(dirs.path / "Star.svg")
+    std::ofstream(dirs.path() / "Star.svg")
         << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" "
            "fill=\"#FFCC00\"/></svg>\n";
-    std::ofstream(dirs.path / "Walker.svg")
+    std::ofstream(dirs.path() / "Walker.svg")
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" data-timeline=\"\">\n"
            "<g data-frame=\"\" data-label=\"walk\"><rect width=\"10\" height=\"10\" fill=\"#3366CC\"/></g>\n"
            "<g data-frame=\"\"><rect width=\"20\" height=\"10\" fill=\"#3366CC\"/></g>\n"
            "<g data-frame=\"\" data-label=\"jump\"><rect width=\"30\" height=\"5\" fill=\"#3366CC\"/></g>\n"
            "</svg>\n";
   }
-  ScratchDirectory dirs{"mossbank-symbols"};
-  vec::Library library{dirs.path, std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"};
+  TempDir dirs;
+  vec::Library library{dirs.path(), std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"};
 };
 
 TEST(SymbolAtlas, EachSymbolIsOneInstanceNamedBySymbol) {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 
 #include "GpuFixture.h"
+#include "TempDir.h"
 #include "core/Clock.h"
 #include "core/Loop.h"
 #include "display/Engine.h"
@@ -359,15 +359,10 @@ TEST(Rendering, ARegionCoversWhereverItLiesOnItsPageAndRotatedCoversDoNotCount) 
 }
 
 struct ContextLoss : testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("display-test-" + std::to_string(::getpid()));
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  TempDir dir;
 
   std::filesystem::path writePng(const std::string& name, uint32_t argb) {
-    const auto bytes = media::encodePng(media::Bitmap(32, 32, true, argb));
-    const auto file = dir / name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return file;
+    return dir.write(name, media::encodePng(media::Bitmap(32, 32, true, argb)));
   }
 };
 
@@ -409,8 +404,7 @@ TEST_F(ContextLoss, EveryTextureIsRebuiltFromItsSource) {
 
 TEST_F(ContextLoss, ACorruptFileLeavesTheTextureEmptyWithoutFailing) {
   Frame f;
-  const auto file = dir / "broken.png";
-  std::ofstream(file) << "not a picture";
+  const auto file = dir.write("broken.png", "not a picture");
   auto image = std::make_shared<Image>(
       gpu::Texture::fromBitmap(f.gpu.renderer, media::Bitmap(32, 32, true, 0xFFFFFFFF), gpu::TextureSource::file(file)));
   f.stage->addChild(image);
@@ -468,12 +462,12 @@ TEST(EngineFrame, RunsInTheLoopPhasesAndWritesAFrameToPng) {
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(engine.drawCalls(), 1);
 
-  const auto file = std::filesystem::temp_directory_path() / ("engine-frame-" + std::to_string(::getpid()) + ".png");
+  const TempDir dir;
+  const auto file = dir / "engine-frame.png";
   std::string error;
   ASSERT_TRUE(engine.writeFramePng(file, &error)) << error;
   std::string readError;
   const auto bytes = media::readFileBytes(file, readError);
-  std::filesystem::remove(file);
   ASSERT_TRUE(bytes) << readError;
   const auto decoded = media::decodePng(*bytes);
   ASSERT_TRUE(decoded) << decoded.error;

@@ -1,15 +1,13 @@
 // The bonus records: each kind's type string, icon and the uses it grants unfilled.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "TempDir.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/host/GameHost.h"
@@ -50,14 +48,10 @@ const std::vector<Kind>& kinds() {
 class BonusRecords : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dataDir_ = std::filesystem::temp_directory_path() / ("mossbank-bonus-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir_);
-    plat::AppStorage::instance().setDataDirectory(dataDir_);
+    dataDir_ = std::make_unique<TempDir>();
+    plat::AppStorage::instance().setDataDirectory(dataDir_->path());
   }
-  static void TearDownTestSuite() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
+  static void TearDownTestSuite() { dataDir_.reset(); }
 
   void registerIcons() {
     std::vector<vec::DisplayObjectPtr> items;
@@ -81,7 +75,7 @@ class BonusRecords : public ::testing::Test {
   plat::Window window_{plat::Window::Options{"bonus test", 64, 64, false}};
   gpu::Renderer renderer_{window_.sdlWindow()};
   game::GameStatics statics_{{.renderer = &renderer_}};
-  static inline std::filesystem::path dataDir_;
+  static inline std::unique_ptr<TempDir> dataDir_;
 };
 
 TEST_F(BonusRecords, EachKindCarriesItsTypeStringAndIcon) {

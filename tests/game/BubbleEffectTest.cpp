@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "EffectTextures.h"
+#include "TempDir.h"
 #include "core/Loop.h"
 #include "display/TouchProcessor.h"
 #include "game/utils/UtilFunctions.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::BasicBonus;
 using game::BubbleEffect;
 using game::UtilFunctions;
@@ -23,15 +21,12 @@ using game::UtilFunctions;
 class BubbleEffectTest : public EffectTest {
  protected:
   void SetUp() override {
-    soundDir = fs::temp_directory_path() / numbered("mossbank-bubble-sounds-", ::getpid());
-    fs::create_directories(soundDir);
-    std::ofstream(soundDir / "popSound.ogg");
+    soundDir.write("popSound.ogg", "");
     backend->defineClip("popSound", 60000);
-    statics.setSounds(std::make_shared<media::SoundLibrary>(soundDir, backend));
+    statics.setSounds(std::make_shared<media::SoundLibrary>(soundDir.path(), backend));
   }
   void TearDown() override {
     UtilFunctions::setRandomSource(nullptr);
-    fs::remove_all(soundDir);
   }
 
   // A bubble carrying a time bonus, every random draw giving r.
@@ -52,7 +47,7 @@ class BubbleEffectTest : public EffectTest {
   }
 
   core::Loop loop{std::make_shared<core::VirtualClock>()};
-  fs::path soundDir;
+  TempDir soundDir;
   std::shared_ptr<media::VirtualSoundBackend> backend = std::make_shared<media::VirtualSoundBackend>(8);
   gpu::TouchProcessor touches{*stage};
   std::shared_ptr<game::TimeBonus> bonus = std::make_shared<game::TimeBonus>();

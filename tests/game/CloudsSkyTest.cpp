@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
+#include "TempDir.h"
 #include "core/Loop.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
@@ -25,9 +23,7 @@ using game::CloudsSky;
 class CloudsSkyTest : public ::testing::Test {
  protected:
   CloudsSkyTest() {
-    dataDir = std::filesystem::temp_directory_path() / ("mossbank-sky-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir);
-    plat::AppStorage::instance().setDataDirectory(dataDir);
+    plat::AppStorage::instance().setDataDirectory(dataDir.path());
     auto cloud = std::make_shared<vec::Shape>();
     cloud->setName("cloudSky");
     cloud->graphics().beginFill(0xFFFFFF);
@@ -37,13 +33,11 @@ class CloudsSkyTest : public ::testing::Test {
   }
   ~CloudsSkyTest() override {
     AssetsManager::getInstance().deleteAtlasesByTextureNames({"cloudSky"});
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
   }
 
   void seconds(int n) { loop.advanceFrames(n, 1000); }
 
-  std::filesystem::path dataDir;
+  const TempDir dataDir;
   plat::Window window{plat::Window::Options{"sky test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   game::GameStatics statics{{.stage = core::Point{1024, 768}, .mainMenuRatio = 0.5, .renderer = &renderer}};

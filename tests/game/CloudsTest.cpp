@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
-#include <unistd.h>
-
+#include "TempDir.h"
 #include "display/Image.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
@@ -25,14 +23,10 @@ using game::Clouds;
 class CloudsTest : public ::testing::Test {
  protected:
   CloudsTest() {
-    dataDir = std::filesystem::temp_directory_path() / ("mossbank-clouds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir);
-    plat::AppStorage::instance().setDataDirectory(dataDir);
+    plat::AppStorage::instance().setDataDirectory(dataDir.path());
   }
   ~CloudsTest() override {
     AssetsManager::getInstance().deleteAtlasesByTextureNames({"cloudSky"});
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
   }
 
   void registerCloud() {
@@ -44,7 +38,7 @@ class CloudsTest : public ::testing::Test {
     ASSERT_TRUE(AssetsManager::getInstance().addGraphics({cloud}));
   }
 
-  std::filesystem::path dataDir;
+  const TempDir dataDir;
   plat::Window window{plat::Window::Options{"clouds test", 64, 64, false}};
   gpu::Renderer renderer{window.sdlWindow()};
   game::GameStatics statics{{.mainMenuRatio = 0.5, .renderer = &renderer}};

@@ -1,12 +1,15 @@
 // Writes what a player sees of a level, scattered and solved, for a look:
-// $TMPDIR/mossbank-puzzle/<device>-level<n>-<pieces>-<state>.png.
+// $MOSSBANK_SHOTS/<device>-level<n>-<pieces>-<state>.png when that directory
+// is set, else to a scratch directory, only to see that the frame is written.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "PuzzleRig.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -20,7 +23,9 @@ class PicturesOn : public PuzzleRig {
     // A hand-over, as after the last drop: the pieces lying home lose their drop shadows.
     if (solved) field.onRotateComplete(field.dragItems.front().get());
     frames(2);
-    const auto dir = std::filesystem::temp_directory_path() / "mossbank-puzzle";
+    const char* kept = std::getenv("MOSSBANK_SHOTS");
+    TempDir scratch;
+    const std::filesystem::path dir = kept && *kept ? std::filesystem::path(kept) : scratch.path();
     std::filesystem::create_directories(dir);
     const std::string file = std::to_string(W) + "x" + std::to_string(H) + "-level" + std::to_string(level) + "-" +
                              std::to_string(field.dragItems.size()) + (solved ? "-solved" : "-scattered") + ".png";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TempDir.h"
 #include "core/Loop.h"
 #include "game/LevelTable.h"
 #include "game/utils/ImagePrepairUtil.h"
@@ -102,7 +103,8 @@ TEST_F(ImagePrepairUtilTest, TheAnswerIsThePictureOfTheLevelCurrentAtTheRequest)
 }
 
 TEST_F(ImagePrepairUtilTest, AnUnreadablePictureStillAnswersOnceWithAStandIn) {
-  plat::AppStorage::instance().setAssetsDirectory(fs::temp_directory_path() / "mossbank-no-assets");
+  const TempDir empty;
+  plat::AppStorage::instance().setAssetsDirectory(empty / "no-assets");
   ImagePrepairUtil::prepare(levels[6]);
   int calls = 0;
   ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/Application.h"
 #include "game/utils/MobileUtils.h"
 #include "platform/AppStorage.h"
@@ -19,16 +20,9 @@ class MobileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app.reset();
-    dir = fs::temp_directory_path() / ("mossbank-mobile-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     storage.setDataDirectory(dir);
   }
-  void TearDown() override {
-    app.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { app.reset(); }
 
   std::string contents(const std::string& name) {
     std::ifstream in(dir / name, std::ios::binary);
@@ -36,7 +30,8 @@ class MobileUtilsTest : public ::testing::Test {
   }
 
   core::Application& app = core::Application::instance();
-  fs::path dir;
+  const TempDir scratch;
+  const fs::path& dir = scratch.path();
   plat::AppStorage storage{{}, {}};
 };
 

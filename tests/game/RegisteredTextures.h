@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
+#include "TempDir.h"
 #include "display/Renderer.h"
 #include "game/assets/AssetsManager.h"
 #include "game/host/GameHost.h"
@@ -33,12 +31,9 @@ class RegisteredTextures {
   };
 
   explicit RegisteredTextures(const std::vector<Box>& boxes)
-      : dataDir_(std::filesystem::temp_directory_path() / numbered("mossbank-textures-", ::getpid())),
-        window_(plat::Window::Options{"textures", 64, 64, false}),
-        renderer_(window_.sdlWindow()) {
+      : window_(plat::Window::Options{"textures", 64, 64, false}), renderer_(window_.sdlWindow()) {
     // The registry's own store opens under the data directory; keep it out of the home directory.
-    std::filesystem::create_directories(dataDir_);
-    plat::AppStorage::instance().setDataDirectory(dataDir_);
+    plat::AppStorage::instance().setDataDirectory(dataDir_.path());
     std::vector<vec::DisplayObjectPtr> items;
     for (const Box& box : boxes) {
       auto shape = std::make_shared<vec::Shape>();
@@ -54,14 +49,12 @@ class RegisteredTextures {
 
   ~RegisteredTextures() {
     game::AssetsManager::getInstance().deleteAtlasesByTextureNames(names_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   gpu::Renderer& renderer() { return renderer_; }
 
  private:
-  std::filesystem::path dataDir_;
+  const TempDir dataDir_;
   plat::Window window_;
   gpu::Renderer renderer_;
   game::GameStatics statics_{{.renderer = &renderer_}};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "TempDir.h"
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/Versions.h"
 #include "game/host/GameHost.h"
@@ -15,14 +16,8 @@ namespace fs = std::filesystem;
 
 class SaveLoadDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("mossbank-saveload-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  fs::path dir;
+  const TempDir scratch;
+  const fs::path& dir = scratch.path();
   game::GameStatics statics{{.isNewVersion = false}};
 };
 

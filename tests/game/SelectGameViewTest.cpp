@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "RegisteredTextures.h"
+#include "TempDir.h"
 #include "core/Loop.h"
 #include "display/Button.h"
 #include "display/Image.h"
@@ -21,7 +21,6 @@
 namespace {
 
 using game::SelectGameView;
-namespace fs = std::filesystem;
 
 std::vector<RegisteredTextures::Box> menuPictures() {
   return {{"loadGame_mc", 900, 640}, {"btn_back", 120, 50}, {"loadBox", 140, 130},
@@ -30,11 +29,6 @@ std::vector<RegisteredTextures::Box> menuPictures() {
 
 class SelectGameViewTest : public ::testing::Test {
  protected:
-  ~SelectGameViewTest() override {
-    std::error_code ignored;
-    fs::remove_all(storeDir, ignored);
-  }
-
   std::shared_ptr<SelectGameView> loadedView() {
     auto view = std::make_shared<SelectGameView>(saveData);
     view->load();
@@ -69,8 +63,8 @@ class SelectGameViewTest : public ::testing::Test {
 
   game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{menuPictures()};
-  fs::path storeDir = fs::temp_directory_path() / numbered("mossbank-select-", ::getpid());
-  plat::KeyValueStore store{storeDir, "mossbank"};
+  const TempDir storeDir;
+  plat::KeyValueStore store{storeDir.path(), "mossbank"};
   game::SaveLoadData saveData{store};
   core::Loop loop{std::make_shared<core::VirtualClock>()};
   tween::Juggler juggler{loop};
@@ -320,9 +314,9 @@ TEST(SelectGameViewWithoutItsSet, AnUnregisteredPictureFailsAtLoad) {
   boxes.erase(boxes.begin() + 3);  // no "lock"
   game::GameStatics statics{{.stage = core::Point{1024, 768}, .fitInRatio = 0.5}};
   RegisteredTextures textures{boxes};
-  const fs::path dir = fs::temp_directory_path() / numbered("mossbank-select-bare-", ::getpid());
+  const TempDir dir;
   {
-    plat::KeyValueStore store{dir, "mossbank"};
+    plat::KeyValueStore store{dir.path(), "mossbank"};
     game::SaveLoadData saveData{store};
     auto view = std::make_shared<SelectGameView>(saveData);
     try {
@@ -332,7 +326,6 @@ TEST(SelectGameViewWithoutItsSet, AnUnregisteredPictureFailsAtLoad) {
       EXPECT_STREQ(e.what(), "textureAssociate[lock]  is null");
     }
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

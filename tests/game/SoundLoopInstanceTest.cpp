@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
+#include "TempDir.h"
 #include "core/Application.h"
 #include "core/Loop.h"
 #include "game/utils/SoundLoopInstance.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::SoundLoopInstance;
 
 // Music of 1 s and a click of 100 ms on the virtual clock.
@@ -19,24 +18,20 @@ class SoundLoopInstanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     core::Application::instance().reset();
-    dir = fs::temp_directory_path() /
-          ("mossbank-loop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
-    for (const char* name : {"song1", "soundfx1"}) std::ofstream(dir / (std::string(name) + ".ogg"));
+    for (const char* name : {"song1", "soundfx1"}) dir.write(std::string(name) + ".ogg", "");
     backend->defineClip("song1", 1000);
     backend->defineClip("soundfx1", 100);
-    statics.setSounds(std::make_shared<media::SoundLibrary>(dir, backend));
+    statics.setSounds(std::make_shared<media::SoundLibrary>(dir.path(), backend));
   }
   void TearDown() override {
     statics.setSounds(nullptr);
     core::Application::instance().reset();
-    fs::remove_all(dir);
   }
 
   void frames(int n) { loop.advanceFrames(n, 50); }
 
   core::Loop loop{std::make_shared<core::VirtualClock>()};
-  fs::path dir;
+  TempDir dir;
   std::shared_ptr<media::VirtualSoundBackend> backend = std::make_shared<media::VirtualSoundBackend>(8);
   game::GameStatics statics;
 };

@@ -14,7 +14,6 @@ namespace {
 
 using testing::pumpFor;
 using testing::pumpUntil;
-using testing::TempDir;
 using Status = FileBatchLoader::Status;
 
 class FileBatchLoaderTest : public ::testing::Test {

@@ -15,7 +15,6 @@ namespace {
 
 using testing::pumpFor;
 using testing::pumpUntil;
-using testing::TempDir;
 
 // A mono 16-bit PCM WAV of a sine tone.
 std::vector<uint8_t> toneWav(int millis, int rate = 22050) {

@@ -12,7 +12,6 @@ namespace {
 
 using testing::pumpFor;
 using testing::pumpUntil;
-using testing::TempDir;
 
 class PictureLoaderTest : public ::testing::Test {
  protected:

@@ -11,7 +11,6 @@ namespace media {
 namespace {
 
 using testing::pumpUntil;
-using testing::TempDir;
 
 TEST(PngFileSource, LoadsLaterAnswersEveryCallInOrderAndRebuildsFromTheFile) {
   core::Loop loop{std::make_shared<core::VirtualClock>()};

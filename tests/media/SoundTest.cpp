@@ -9,7 +9,6 @@
 namespace media {
 namespace {
 
-using testing::TempDir;
 
 class SoundTest : public ::testing::Test {
  protected:

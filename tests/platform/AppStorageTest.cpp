@@ -245,7 +245,8 @@ TEST(StorageDefaults, NamingTheAppGivesTheProcessItsDirectories) {
 }
 
 TEST(StorageDefaults, AnAssetsDirectoryNeedsItsArtFontsAndSounds) {
-  const fs::path dir = fs::temp_directory_path() / ("mossbank-assets-" + std::to_string(::getpid()));
+  const TempDir scratch;
+  const fs::path dir = scratch / "assets";
   struct Case {
     std::vector<const char*> parts;
     bool holds;

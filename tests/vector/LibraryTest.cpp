@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "TempDir.h"
 #include "media/Bitmap.h"
 #include "vector/Bitmap.h"
 #include "vector/Draw.h"
@@ -183,16 +183,9 @@ TEST(Library, PressAndReleaseOnDifferentPartsOfAButtonClickIt) {
 
 class BrokenArt : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vector-broken-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  void write(const std::string& name, const std::string& text) { std::ofstream(dir / (name + ".svg")) << text; }
+  void write(const std::string& name, const std::string& text) { dir.write(name + ".svg", text); }
 
-  std::filesystem::path dir;
+  TempDir dir;
 };
 
 TEST_F(BrokenArt, ReportsFileAndLineAndMakesNothing) {
@@ -222,7 +215,7 @@ TEST_F(BrokenArt, ReportsFileAndLineAndMakesNothing) {
   };
   write("LoopB", head + "<use href=\"LoopA.svg\"/>\n</svg>");
   for (const auto& c : cases) write(c.name, c.body);
-  vec::Library library(dir, MOSSBANK_SOURCE_ASSETS "/fonts");
+  vec::Library library(dir.path(), MOSSBANK_SOURCE_ASSETS "/fonts");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(library.create(c.name));

@@ -1,32 +1,36 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
-namespace media::testing {
-
-// A fresh directory removed with the object.
+// A fresh directory of its own under the system's temporary directory, made
+// with mkdtemp so that no two tests, processes or runs share one, and removed
+// with everything in it when the object goes.
 class TempDir {
  public:
   TempDir() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("mossbank-media-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "mossbank-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory at " + pattern);
+    path_ = pattern;
   }
   ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
   const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
+  // Writes a file of the directory and returns its path.
   std::filesystem::path write(const std::string& name, std::span<const uint8_t> bytes) const {
     std::ofstream(path_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path_ / name;
@@ -38,5 +42,3 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-}  // namespace media::testing
