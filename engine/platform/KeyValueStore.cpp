@@ -83,13 +83,27 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& directory, const std::string& name)
-    : file_(directory / (name + ".db")) {
-  if (directory.empty() || name.empty()) {
+    : directory_(directory), name_(name) {
+  open();
+}
+
+KeyValueStore::~KeyValueStore() { close(); }
+
+void KeyValueStore::reopenIn(const std::filesystem::path& directory) {
+  if (directory == directory_) return;
+  directory_ = directory;
+  movedAside_.reset();
+  open();
+}
+
+void KeyValueStore::open() {
+  if (directory_.empty() || name_.empty()) {
     openInMemory();
     return;
   }
+  file_ = directory_ / (name_ + ".db");
   std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
+  std::filesystem::create_directories(directory_, ec);
   int rc = openFile();
   if (rc != SQLITE_OK && movedAside_) rc = openFile();
   if (rc == SQLITE_OK) return;
@@ -98,8 +112,6 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& directory, const std::
   // still holds the progress: the run starts from a copy of it.
   if ((rc & 0xFF) == SQLITE_READONLY) copyIntoMemory();
 }
-
-KeyValueStore::~KeyValueStore() { close(); }
 
 KeyValueStore& KeyValueStore::local() {
   const AppStorage& storage = AppStorage::instance();

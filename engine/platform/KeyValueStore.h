@@ -33,6 +33,12 @@ class KeyValueStore {
   // opened on first use; in memory for an app without a name.
   static KeyValueStore& local();
 
+  // Closes this store and opens the one of the same name in that directory,
+  // as construction does; nothing happens when it is the directory already
+  // open. For a process that runs the game more than once, each run in a
+  // data directory of its own.
+  void reopenIn(const std::filesystem::path& directory);
+
   std::optional<StoreValue> get(const std::string& key) const;
   // False when the value was not stored (a NaN, or the disk refused it).
   bool set(const std::string& key, const StoreValue& value);
@@ -49,6 +55,8 @@ class KeyValueStore {
   bool persistent() const { return persistent_; }
 
  private:
+  // The file, else memory, as construction does.
+  void open();
   // SQLITE_OK, or why the file could not be used.
   int openFile();
   void openInMemory();
@@ -58,6 +66,8 @@ class KeyValueStore {
   bool prepareSchema();
   bool write(const std::vector<std::pair<std::string, StoreValue>>& entries);
 
+  std::filesystem::path directory_;
+  std::string name_;
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   bool persistent_ = false;

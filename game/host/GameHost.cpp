@@ -24,6 +24,7 @@
 #include "media/MixerSoundBackend.h"
 #include "media/SoundLibrary.h"
 #include "platform/AppStorage.h"
+#include "platform/KeyValueStore.h"
 
 namespace game {
 
@@ -161,6 +162,8 @@ GameHost::Environment::Environment(const Options& options) : headless(options.he
     dataDir = storage.dataDirectory();
   }
   storage.setDataDirectory(dataDir);
+  // The game's saved progress is this run's, not that of a run before it in the process.
+  plat::KeyValueStore::local().reopenIn(dataDir);
   if (options.assetsDir) storage.setAssetsDirectory(*options.assetsDir);
 }
 

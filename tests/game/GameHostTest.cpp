@@ -8,6 +8,7 @@
 #include "game/host/GameHost.h"
 #include "game/keyboard/Key.h"
 #include "game/utils/MobileUtils.h"
+#include "game/utils/SaveLoadData.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(GameHostTest, EachRunInTurnTurnsTheBackKeyIntoASignalOnlyOnArm) {
   };
   core::Application& application = core::Application::instance();
   for (const Run run : {Run{"ARM", 1}, Run{"ARM", 1}, Run{"x86", 0}, Run{"ARM", 1}}) {
-    GameHost host({.deviceWidth = 320, .deviceHeight = 240, .arch = run.arch});
+    GameHost host({.deviceWidth = 320, .deviceHeight = 240, .assetsDir = MOSSBANK_SOURCE_ASSETS, .arch = run.arch});
     host.launch();
     int backs = 0;
     auto& device = game::MobileUtils::getInstance();
@@ -39,13 +40,24 @@ TEST(GameHostTest, EachRunInTurnTurnsTheBackKeyIntoASignalOnlyOnArm) {
 TEST(GameHostTest, EachRunInTurnHoldsKeysOnItsOwnClassicStage) {
   core::Application& application = core::Application::instance();
   for (int run = 0; run < 3; ++run) {
-    GameHost host({.deviceWidth = 320, .deviceHeight = 240});
+    GameHost host({.deviceWidth = 320, .deviceHeight = 240, .assetsDir = MOSSBANK_SOURCE_ASSETS});
     host.launch();
     EXPECT_FALSE(game::Key::isDown(core::keys::Shift)) << run;
     application.pressKey(core::keys::Shift);
     EXPECT_TRUE(game::Key::isDown(core::keys::Shift)) << run;
   }
   EXPECT_THROW(game::Key::isDown(core::keys::Shift), std::logic_error) << "no run, no key state";
+}
+
+// Each run's saved progress is that of its own data directory: a fresh one
+// starts from the first level, whatever the run before reached.
+TEST(GameHostTest, EachRunInTurnStartsFromTheProgressOfItsOwnDataDirectory) {
+  for (const uint32_t reached : {30u, 40u, 2u}) {
+    GameHost host({.deviceWidth = 320, .deviceHeight = 240, .assetsDir = MOSSBANK_SOURCE_ASSETS});
+    game::SaveLoadData& progress = game::SaveLoadData::getInstance();
+    EXPECT_EQ(progress.unlockedLevel(), 1u) << "before reaching " << reached;
+    progress.unlockLevel(reached);
+  }
 }
 
 }  // namespace

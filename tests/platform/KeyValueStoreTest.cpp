@@ -87,6 +87,31 @@ TEST_F(Store, EveryKindRoundTripsExactlyAndSurvivesReopening) {
   EXPECT_EQ(reopened->get("never set"), std::nullopt);
 }
 
+// One store object for the process, one data directory a run.
+TEST_F(Store, ReopenedInAnotherDirectoryItHoldsThatDirectorysValues) {
+  const TempDir other;
+  auto store = open();
+  ASSERT_TRUE(store->set("unlocked", int64_t{30}));
+
+  store->reopenIn(other.path());
+  EXPECT_TRUE(store->persistent());
+  EXPECT_FALSE(store->get("unlocked").has_value()) << "nothing of the first directory";
+  ASSERT_TRUE(store->set("unlocked", int64_t{2}));
+  EXPECT_TRUE(fs::exists(other / "mossbank.db"));
+
+  store->reopenIn(other.path());  // the one open: nothing changes
+  EXPECT_TRUE(sameValue(store->get("unlocked"), int64_t{2}));
+  store->reopenIn(dir.path());
+  EXPECT_TRUE(sameValue(store->get("unlocked"), int64_t{30}));
+
+  // Without a name it lives in memory: elsewhere is a fresh, empty store.
+  KeyValueStore unnamed(dir.path(), "");
+  ASSERT_TRUE(unnamed.set("unlocked", int64_t{9}));
+  unnamed.reopenIn(other.path());
+  EXPECT_FALSE(unnamed.persistent());
+  EXPECT_FALSE(unnamed.get("unlocked").has_value());
+}
+
 TEST_F(Store, OverwriteReplacesValueAndKind) {
   auto store = open();
   store->set("unlocked", std::string("not a number"));
