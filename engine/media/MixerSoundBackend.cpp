@@ -35,8 +35,12 @@ std::shared_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels, std::st
     error = std::string("audio: ") + SDL_GetError();
     return nullptr;
   }
+  // The OGG decoder is set up here rather than lazily by the first load, so
+  // loads on several threads never race over setting it up.
+  Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = std::string("mixer: ") + Mix_GetError();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
@@ -61,6 +65,7 @@ MixerSoundBackend::~MixerSoundBackend() {
   Mix_HaltChannel(-1);
   for (auto& [id, chunk] : clips_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   target = {};
   backendOpen = false;
@@ -89,11 +94,13 @@ std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& f
     error = file.filename().string() + ": " + Mix_GetError();
     return std::nullopt;
   }
+  std::lock_guard lock(clipsMutex_);
   clips_[++lastClip_] = chunk;
   return lastClip_;
 }
 
 void MixerSoundBackend::freeClip(ClipId clip) {
+  std::lock_guard lock(clipsMutex_);
   const auto found = clips_.find(clip);
   if (found == clips_.end()) return;
   for (std::size_t i = 0; i < channels_.size(); ++i)
@@ -103,8 +110,13 @@ void MixerSoundBackend::freeClip(ClipId clip) {
 }
 
 std::optional<PlaybackId> MixerSoundBackend::play(ClipId clip, double volume) {
-  const auto found = clips_.find(clip);
-  if (found == clips_.end()) return std::nullopt;
+  Mix_Chunk* chunk = nullptr;
+  {
+    std::lock_guard lock(clipsMutex_);
+    const auto found = clips_.find(clip);
+    if (found == clips_.end()) return std::nullopt;
+    chunk = found->second;
+  }
   const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.busy; });
   if (free == channels_.end()) return std::nullopt;
   const int channel = static_cast<int>(free - channels_.begin());
@@ -113,7 +125,7 @@ std::optional<PlaybackId> MixerSoundBackend::play(ClipId clip, double volume) {
   // carries it.
   free->serial = ++serials_[channel];
   Mix_Volume(channel, mixerVolume(volume));
-  if (Mix_PlayChannel(channel, found->second, 0) < 0) return std::nullopt;
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) return std::nullopt;
   free->busy = true;
   free->playback = ++lastPlayback_;
   free->clip = clip;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "core/Scheduler.h"
@@ -50,6 +51,8 @@ class MixerSoundBackend final : public SoundBackend, public std::enable_shared_f
   std::vector<Channel> channels_;
   // Per channel, the serial of its latest start; read by the audio thread.
   std::unique_ptr<std::atomic<uint64_t>[]> serials_;
+  // loadClip adds to the clips from any thread.
+  std::mutex clipsMutex_;
   std::map<ClipId, Mix_Chunk*> clips_;
   ClipId lastClip_ = 0;
   PlaybackId lastPlayback_ = 0;

@@ -12,7 +12,8 @@ using ClipId = uint32_t;
 using PlaybackId = uint64_t;
 
 // Where sounds play: the audio device, or a silent stand-in on the loop's
-// clock. All calls come from the main thread.
+// clock. loadClip may be called from any thread, so long clips can be
+// decoded off the main thread; every other call comes from the main thread.
 class SoundBackend {
  public:
   virtual ~SoundBackend() = default;

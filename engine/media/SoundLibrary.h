@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "media/Sound.h"
+#include "media/WorkerQueue.h"
 
 namespace media {
 
@@ -15,10 +19,16 @@ namespace media {
 // library.
 class SoundLibrary {
  public:
+  using Delivery = std::function<void(const std::shared_ptr<Sound>&)>;
+
   SoundLibrary(std::filesystem::path soundsDirectory, std::shared_ptr<SoundBackend> backend);
 
   // Null when the sound is missing or cannot be decoded; errorOf tells why.
   std::shared_ptr<Sound> sound(const std::string& name);
+  // As sound(), but a sound not yet loaded is read and decoded on a worker
+  // thread, and onLoaded gets it on a later loop turn; at once when it is
+  // already loaded. Needs a current core::Loop.
+  void loadInBackground(const std::string& name, Delivery onLoaded);
   std::string errorOf(const std::string& name) const;
 
  private:
@@ -26,10 +36,21 @@ class SoundLibrary {
     std::shared_ptr<Sound> sound;
     std::string error;
   };
+  struct Clip {
+    std::optional<ClipId> clip;
+    std::string error;
+  };
+  Clip loadClip(const std::string& name) const;
+  const Entry& keep(const std::string& name, const Clip& loaded);
+
   std::filesystem::path directory_;
   std::shared_ptr<SoundBackend> backend_;
   std::shared_ptr<ChannelTable> channels_;
   std::map<std::string, Entry> loaded_;
+  // Who waits for each sound being decoded in the background.
+  std::map<std::string, std::vector<Delivery>> waiting_;
+  // Last, so its continuations stop before the rest goes.
+  WorkerQueue worker_;
 };
 
 }  // namespace media

@@ -10,7 +10,13 @@ VirtualSoundBackend::~VirtualSoundBackend() {
   for (const auto& [id, p] : playing_) core::clearTimeout(p.end);
 }
 
+void VirtualSoundBackend::defineClip(const std::string& stem, double lengthMillis) {
+  std::lock_guard lock(clipsMutex_);
+  lengths_[stem] = lengthMillis;
+}
+
 std::optional<ClipId> VirtualSoundBackend::loadClip(const std::filesystem::path& file, std::string& error) {
+  std::lock_guard lock(clipsMutex_);
   const auto found = lengths_.find(file.stem().string());
   if (found == lengths_.end()) {
     error = "no clip defined for " + file.filename().string();
@@ -26,19 +32,26 @@ void VirtualSoundBackend::freeClip(ClipId clip) {
     core::clearTimeout(entry.second.end);
     return true;
   });
+  std::lock_guard lock(clipsMutex_);
   clips_.erase(clip);
 }
 
 std::optional<PlaybackId> VirtualSoundBackend::play(ClipId clip, double volume) {
-  const auto found = clips_.find(clip);
-  if (found == clips_.end() || playing_.size() >= static_cast<std::size_t>(channels_)) return std::nullopt;
+  double length = 0;
+  {
+    std::lock_guard lock(clipsMutex_);
+    const auto found = clips_.find(clip);
+    if (found == clips_.end()) return std::nullopt;
+    length = found->second;
+  }
+  if (playing_.size() >= static_cast<std::size_t>(channels_)) return std::nullopt;
   const PlaybackId id = ++lastPlayback_;
   const core::TimerId end = core::setTimeout(
       [this, id] {
         playing_.erase(id);
         reportNaturalEnd(id);
       },
-      found->second);
+      length);
   playing_[id] = {clip, std::clamp(volume, 0.0, 1.0), end};
   return id;
 }

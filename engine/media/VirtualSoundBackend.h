@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "core/Scheduler.h"
@@ -17,7 +18,7 @@ class VirtualSoundBackend final : public SoundBackend {
   ~VirtualSoundBackend() override;
 
   // "click" with 120 ms serves sounds/click.ogg.
-  void defineClip(const std::string& stem, double lengthMillis) { lengths_[stem] = lengthMillis; }
+  void defineClip(const std::string& stem, double lengthMillis);
 
   std::optional<ClipId> loadClip(const std::filesystem::path& file, std::string& error) override;
   void freeClip(ClipId clip) override;
@@ -38,6 +39,8 @@ class VirtualSoundBackend final : public SoundBackend {
   };
 
   int channels_;
+  // loadClip reads the lengths and adds to the clips from any thread.
+  mutable std::mutex clipsMutex_;
   std::map<std::string, double> lengths_;
   std::map<ClipId, double> clips_;
   std::map<PlaybackId, Playback> playing_;

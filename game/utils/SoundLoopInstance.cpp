@@ -25,10 +25,27 @@ media::SoundLibrary* SoundLoopInstance::library() { return theLibrary().get(); }
 
 std::shared_ptr<media::SoundLibrary> SoundLoopInstance::sharedLibrary() { return theLibrary(); }
 
-SoundLoopInstance::SoundLoopInstance(const std::string& soundName) : sound_(soundNamed(soundName)) {
+SoundLoopInstance::SoundLoopInstance(const std::string& soundName, Load load) {
   auto& app = core::Application::instance();
   app.deactivated.add(this, [this] { onDeactivateApp(); });
   app.activated.add(this, [this] { onActivateApp(); });
+  media::SoundLibrary* library = SoundLoopInstance::library();
+  if (load == Load::now || !library) {
+    sound_ = soundNamed(soundName);
+    return;
+  }
+  arrived_ = false;
+  library->loadInBackground(soundName, [self = std::weak_ptr<SoundLoopInstance*>(self_)](const auto& sound) {
+    if (const auto instance = self.lock()) (*instance)->onArrival(sound);
+  });
+}
+
+void SoundLoopInstance::onArrival(std::shared_ptr<media::Sound> sound) {
+  sound_ = std::move(sound);
+  arrived_ = true;
+  // Asked to play before the sound was there: it starts now, unless it was
+  // stopped or the application is away meanwhile.
+  if (playing_ && activated_ && volume_ != 0) onSoundComplete();
 }
 
 SoundLoopInstance::~SoundLoopInstance() {

@@ -20,7 +20,11 @@ class SoundLoopInstance {
   static media::SoundLibrary* library();
   static std::shared_ptr<media::SoundLibrary> sharedLibrary();
 
-  explicit SoundLoopInstance(const std::string& soundName);
+  // How a sound not yet loaded is loaded: on the spot, or decoded on a
+  // worker thread, the loop sounding from its arrival if it is meant to play.
+  enum class Load { now, inBackground };
+
+  explicit SoundLoopInstance(const std::string& soundName, Load load = Load::now);
   ~SoundLoopInstance();
   SoundLoopInstance(const SoundLoopInstance&) = delete;
   SoundLoopInstance& operator=(const SoundLoopInstance&) = delete;
@@ -34,12 +38,15 @@ class SoundLoopInstance {
   static std::shared_ptr<media::SoundChannel> playOnce(const std::string& soundName);
 
   bool isPlaying() const { return playing_; }
+  // False while a background load is on its way.
+  bool arrived() const { return arrived_; }
   const std::shared_ptr<media::SoundChannel>& channel() const { return channel_; }
 
   double maxVolume = 1;
   bool soundFadedIn = false;
 
  private:
+  void onArrival(std::shared_ptr<media::Sound> sound);
   void onSoundComplete();
   void applyVolume(double volume);
   void dropChannelListener();
@@ -50,6 +57,9 @@ class SoundLoopInstance {
   std::shared_ptr<media::SoundChannel> channel_;
   core::Connection channelComplete_;
   double volume_ = 1;
+  bool arrived_ = true;
+  // Lets a background load's delivery find the instance gone.
+  std::shared_ptr<SoundLoopInstance*> self_ = std::make_shared<SoundLoopInstance*>(this);
   bool playing_ = false;
   bool activated_ = true;
   // Between the application's deactivate and activate notifications.

@@ -199,7 +199,8 @@ void GamePlayView::connectControls() {
 
 void GamePlayView::onPicture(const media::BitmapPtr& picture) {
   const auto level = ImagePrepairUtil::getPreparedObject();
-  if (level) sound = std::make_unique<SoundLoopInstance>(level->sound);
+  // Decoding the music would hold up the frame that builds the level.
+  if (level) sound = std::make_unique<SoundLoopInstance>(level->sound, SoundLoopInstance::Load::inBackground);
   gameEngine->loadPuzzles(picture);
   loaded = true;
   onLoadComplete.dispatch(std::static_pointer_cast<BasicView>(shared_from_this()));

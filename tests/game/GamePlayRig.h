@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +38,15 @@ class RecordingSounds : public media::SoundBackend {
     });
   }
 
+  ~RecordingSounds() override { releaseLoad(); }
+
   std::optional<media::ClipId> loadClip(const std::filesystem::path& file, std::string& error) override {
+    {
+      std::unique_lock lock(holdMutex_);
+      held_.wait(lock, [&] { return file.stem() != heldStem_; });
+    }
     const auto clip = inner_.loadClip(file, error);
+    std::lock_guard lock(stemsMutex_);
     if (clip) stems_[*clip] = file.stem().string();
     return clip;
   }
@@ -45,6 +54,7 @@ class RecordingSounds : public media::SoundBackend {
   std::optional<media::PlaybackId> play(media::ClipId clip, double volume) override {
     const auto playback = inner_.play(clip, volume);
     if (playback) {
+      std::lock_guard lock(stemsMutex_);
       live_[*playback] = stems_[clip];
       ++starts_[stems_[clip]];
     }
@@ -55,6 +65,19 @@ class RecordingSounds : public media::SoundBackend {
     inner_.stop(playback);
   }
   void setVolume(media::PlaybackId playback, double volume) override { inner_.setVolume(playback, volume); }
+
+  // A load of the stem waits until releaseLoad, as a long decode would.
+  void holdLoadOf(const std::string& stem) {
+    std::lock_guard lock(holdMutex_);
+    heldStem_ = stem;
+  }
+  void releaseLoad() {
+    {
+      std::lock_guard lock(holdMutex_);
+      heldStem_.clear();
+    }
+    held_.notify_all();
+  }
 
   bool playing(const std::string& stem) const {
     for (const auto& [id, name] : live_)
@@ -68,6 +91,11 @@ class RecordingSounds : public media::SoundBackend {
 
  private:
   media::VirtualSoundBackend inner_{32};
+  std::mutex holdMutex_;
+  std::condition_variable held_;
+  std::string heldStem_;
+  // The music loads on a worker thread.
+  std::mutex stemsMutex_;
   std::map<media::ClipId, std::string> stems_;
   std::map<media::PlaybackId, std::string> live_;
   std::map<std::string, int> starts_;
@@ -110,6 +138,9 @@ class GamePlayRig : public ::testing::Test {
     const bool built = framesUntil([this] { return view->loaded; });
     holdShift(false);
     ASSERT_TRUE(built) << "the screen never finished loading";
+    if (awaitMusic) {
+      ASSERT_TRUE(framesUntil([this] { return !view->sound || view->sound->arrived(); }));
+    }
     view->onPreActivate();
     rig.stage().addChild(view);
     view->onActivate();
@@ -156,4 +187,6 @@ class GamePlayRig : public ::testing::Test {
   const std::vector<std::shared_ptr<game::LevelRecord>> levels = game::makeLevelTable();
   std::shared_ptr<game::GamePlayView> view;
   std::vector<bool> outcomes;
+  // A visit waits for the level's music before it shows the screen.
+  bool awaitMusic = true;
 };

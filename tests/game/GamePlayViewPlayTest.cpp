@@ -166,6 +166,42 @@ TEST_F(GamePlayViewPlayTest, PauseStopsTheCountdownAndTheMusicUntilResume) {
   EXPECT_EQ(timeLeft(), left - 2);
 }
 
+// The music decodes off the main thread and may arrive after the screen
+// shows: it starts then only if the level still wants it.
+TEST_F(GamePlayViewPlayTest, LateMusicStartsOnArrivalUnlessPausedOrLeftMeanwhile) {
+  struct Case {
+    const char* meanwhile;
+    bool plays;
+  };
+  for (const Case& c : {Case{"nothing", true}, Case{"pause", false}, Case{"leave", false}}) {
+    SCOPED_TRACE(c.meanwhile);
+    const std::string music = levels[2]->sound;
+    // A library of its own, so the music is not loaded yet.
+    rig.host.statics().setSounds(
+        std::make_shared<media::SoundLibrary>(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "sounds", sounds));
+    sounds->holdLoadOf(music);
+    awaitMusic = false;
+    visit(levelWith(60, {}));
+    ASSERT_FALSE(view->sound->arrived());
+    frames(3);
+    EXPECT_FALSE(sounds->playing(music)) << "nothing to play yet";
+    const int startsBefore = sounds->starts(music);
+    if (c.meanwhile == std::string("pause")) press(*view->pauseButton);
+    if (c.meanwhile == std::string("leave")) leave();
+
+    bool delivered = false;
+    game::SoundLoopInstance::library()->loadInBackground(music, [&](const auto&) { delivered = true; });
+    sounds->releaseLoad();
+    ASSERT_TRUE(framesUntil([&] { return delivered; }));
+    frames(2);
+    EXPECT_EQ(sounds->playing(music), c.plays);
+    EXPECT_EQ(sounds->starts(music) - startsBefore, c.plays ? 1 : 0);
+    if (c.meanwhile != std::string("leave")) leave();
+    view->removeFromParent(true);
+    view.reset();
+  }
+}
+
 TEST_F(GamePlayViewPlayTest, GoingToTheBackgroundPausesAnUnsolvedLevelOnce) {
   visitLevel(3);
   seconds(1);
