@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "TempDir.h"
 #include "core/Loop.h"
 #include "media/VirtualSoundBackend.h"
@@ -110,6 +116,30 @@ TEST_F(SoundTest, MissingOrUnloadableSoundsGiveNone) {
     EXPECT_EQ(library.sound(name), nullptr) << name;
     EXPECT_FALSE(library.errorOf(name).empty()) << name;
   }
+}
+
+TEST_F(SoundTest, BackgroundLoadsDeliverOnALaterTurnWhatALoadOnTheSpotWouldGive) {
+  dir.write("undefined.ogg", "");
+  std::map<std::string, std::vector<std::shared_ptr<Sound>>> got;
+  for (const char* name : {"clockfxa", "clockfxa", "nope", "undefined"})
+    library.loadInBackground(name, [&got, name](const auto& sound) { got[name].push_back(sound); });
+  EXPECT_TRUE(got.empty()) << "nothing is delivered inside the call";
+  for (int turn = 0; turn < 2000 && got.size() < 3; ++turn) {
+    loop.advanceFrames(1, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(got["clockfxa"].size(), 2u);
+  ASSERT_NE(got["clockfxa"][0], nullptr) << library.errorOf("clockfxa");
+  EXPECT_EQ(got["clockfxa"][1], got["clockfxa"][0]) << "one load serves both";
+  EXPECT_EQ(library.sound("clockfxa"), got["clockfxa"][0]) << "and is kept";
+  for (const char* name : {"nope", "undefined"}) {
+    ASSERT_EQ(got[name].size(), 1u) << name;
+    EXPECT_EQ(got[name][0], nullptr) << name;
+    EXPECT_FALSE(library.errorOf(name).empty()) << name;
+  }
+  bool atOnce = false;
+  library.loadInBackground("clockfxa", [&](const auto& sound) { atOnce = sound == got["clockfxa"][0]; });
+  EXPECT_TRUE(atOnce) << "a loaded sound is handed over at once";
 }
 
 TEST_F(SoundTest, DroppingTheChannelLetsTheSoundPlayOn) {
