@@ -15,6 +15,7 @@
 #include "game/SplashScreen.h"
 #include "game/assets/AssetsManager.h"
 #include "game/keyboard/Key.h"
+#include "game/utils/AtlasLoader.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/RatingPromptWrapper.h"
 #include "game/utils/SaveLoadData.h"
@@ -91,7 +92,7 @@ bool GameStatics::atLaunchState() {
   const Snapshot now = Snapshot::take();
   return now.stage == core::Rect{} && std::isnan(now.fitInRatio) && std::isnan(now.mainMenuRatio) &&
          !now.isNewVersion && !now.realStage && !now.renderer && !now.gpuEngine && !now.splashScreen &&
-         !now.ratingStage && !now.sounds && !now.levelTexture && !now.sunRaysShowing;
+         !now.ratingStage && !now.sounds && !now.levelTexture && !now.sunRaysShowing && !AtlasLoader::loading();
 }
 
 // ---- GameHost ----
@@ -242,6 +243,8 @@ GameHost::~GameHost() {
   application.keyUp.remove(this);
   window_.pointer.remove(pointer_);
   classicStage_->removeChildren();
+  // A load this run started posts to its loop; it ends with the run.
+  AtlasLoader::cancel();
   // Every static back as it was, the sounds going while the loop still exists.
   statics_.reset();
 }

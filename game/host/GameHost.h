@@ -68,7 +68,7 @@ class GameStatics {
 
   // True when every static is as at launch: no stages, no engine, no
   // renderer, no splash, no sounds, no level texture, no sun rays, unset
-  // (NaN) scales, not a new version.
+  // (NaN) scales, not a new version, no atlas load under way.
   static bool atLaunchState();
 
  private:

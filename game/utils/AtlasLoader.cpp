@@ -64,6 +64,7 @@ void finish() {
 // calls back in the turn of the last upload.
 void uploadNext() {
   PendingLoad& load = pending();
+  if (!load.active) return;  // cancelled after this turn was posted
   load.retryPosted = false;
   const uint64_t turn = core::Loop::current().frameCount();
   while (load.atlases.size() < load.pageLoaders.size()) {
@@ -108,5 +109,9 @@ void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, cons
   }
   if (pageCount == 0) core::post(uploadNext);
 }
+
+bool AtlasLoader::loading() { return pending().active; }
+
+void AtlasLoader::cancel() { pending() = PendingLoad{}; }
 
 }  // namespace game

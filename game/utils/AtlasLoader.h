@@ -30,6 +30,13 @@ class AtlasLoader {
   // params passed through unchanged.
   static void getAtlases(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage,
                          gpu::Renderer& renderer, Callback callback, Params params);
+
+  // True while a load is under way.
+  static bool loading();
+  // Drops the load under way, if any: its decoding threads are joined and
+  // its callback never runs. The run that started it calls this before its
+  // loop goes, since the load is the process's and the loop is the run's.
+  static void cancel();
 };
 
 }  // namespace game

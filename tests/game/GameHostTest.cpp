@@ -5,8 +5,10 @@
 #include "core/Application.h"
 #include "core/Keys.h"
 #include "game/MainProject.h"
+#include "game/assets/AssetsManager.h"
 #include "game/host/GameHost.h"
 #include "game/keyboard/Key.h"
+#include "game/utils/AtlasLoader.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
 
@@ -58,6 +60,37 @@ TEST(GameHostTest, EachRunInTurnStartsFromTheProgressOfItsOwnDataDirectory) {
     EXPECT_EQ(progress.unlockedLevel(), 1u) << "before reaching " << reached;
     progress.unlockLevel(reached);
   }
+}
+
+// A run that ends while its start-up is still loading atlas pages puts
+// every static back as the process had it, and its page loads end with it
+// rather than posting to a loop that is gone; the next run starts afresh.
+TEST(GameHostTest, ARunEndedMidLoadLeavesEveryStaticAsAtLaunch) {
+  ASSERT_TRUE(game::GameStatics::atLaunchState()) << "a test before this one left a static behind";
+  for (int run = 0; run < 2; ++run) {
+    {
+      GameHost host({.deviceWidth = 320, .deviceHeight = 240, .assetsDir = MOSSBANK_SOURCE_ASSETS});
+      host.launch();
+      ASSERT_TRUE(host.framesUntil([] { return game::AtlasLoader::loading(); })) << run;
+      EXPECT_FALSE(game::GameStatics::atLaunchState()) << "a launched run sets its statics";
+    }
+    EXPECT_TRUE(game::GameStatics::atLaunchState()) << run;
+  }
+}
+
+// Scopes nest: the inner one's values last as long as it does, then the
+// outer one's come back, then those at launch.
+TEST(GameHostTest, StaticsScopesNest) {
+  {
+    game::GameStatics outer{{.fitInRatio = 0.5, .isNewVersion = true}};
+    {
+      game::GameStatics inner{{.fitInRatio = 0.25}};
+      EXPECT_EQ(game::AssetsManager::fitInRatio, 0.25);
+      EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
+    }
+    EXPECT_EQ(game::AssetsManager::fitInRatio, 0.5);
+  }
+  EXPECT_TRUE(game::GameStatics::atLaunchState());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/utils/SaveLoadData.h"
 #include "game/utils/Versions.h"
 #include "game/host/GameHost.h"
-#include "game/host/GameHost.h"
 
 namespace {
 
