@@ -61,7 +61,8 @@ void StoryView::onActivate() {
 
   graphicsReference = clip;
   AssetsManager::realStage->addChild(clip);
-  sound = std::make_unique<SoundLoopInstance>("intro_instrumental");
+  // Decoding the song would hold up the story's first frame.
+  sound = std::make_unique<SoundLoopInstance>("intro_instrumental", SoundLoopInstance::Load::inBackground);
   sound->play();
 }
 

@@ -63,6 +63,10 @@ class MainMenuViewTest : public StartedGame {
     menu->onPreActivate();
     menu->onActivate();
   }
+  // The song is decoded off the main thread; it sounds once it has arrived.
+  void untilTheMusicArrives() {
+    ASSERT_TRUE(framesUntil([&] { return menu->sound && menu->sound->arrived(); }));
+  }
 
   std::shared_ptr<media::VirtualSoundBackend> backend = std::make_shared<media::VirtualSoundBackend>(8);
   std::shared_ptr<SelectGameView> selection;
@@ -126,7 +130,7 @@ TEST_F(MainMenuViewTest, APressShrinksTheButtonUntilItIsLetGo) {
 TEST_F(MainMenuViewTest, TheMusicPlaysOnAcrossShowingsUntilTheOwnerStopsIt) {
   loadMenu();
   show();
-  ASSERT_TRUE(menu->sound);
+  untilTheMusicArrives();
   EXPECT_TRUE(menu->sound->isPlaying());
   EXPECT_EQ(backend->playingCount(), 1u);
   const auto music = menu->sound;
@@ -147,7 +151,7 @@ TEST_F(MainMenuViewTest, TheMusicPlaysOnAcrossShowingsUntilTheOwnerStopsIt) {
   menu->onPreDeactivate();
   menu->onDeactivate();
   show();
-  ASSERT_TRUE(menu->sound);
+  untilTheMusicArrives();
   EXPECT_NE(menu->sound, music);
   EXPECT_EQ(backend->playingCount(), 1u);
 }

@@ -246,7 +246,8 @@ void MainMenuView::onActivate() {
   active = true;
   // Back from the level selection the music is still playing.
   if (!sound) {
-    sound = std::make_shared<SoundLoopInstance>("menuTheme");
+    // Decoding the song would hold up the menu's first frame.
+    sound = std::make_shared<SoundLoopInstance>("menuTheme", SoundLoopInstance::Load::inBackground);
     sound->play();
   }
 }
