@@ -80,6 +80,14 @@ struct GameplayScene {
     view->gameEngine->addChild(burst);
   }
 
+  // Renews every kFramesPerRenewal frames, outside the timing.
+  void renewWhenDue(benchmark::State& state, int frame) {
+    if (frame % kFramesPerRenewal != 0) return;
+    state.PauseTiming();
+    renew();
+    state.ResumeTiming();
+  }
+
   PlayViewRig rig{2048, 1536};
   std::shared_ptr<game::GamePlayView> view = std::make_shared<game::GamePlayView>();
   std::shared_ptr<game::StarsEffect> burst;
@@ -98,11 +106,7 @@ void BM_GameplayFrame(benchmark::State& state) {
   gpu::Renderer& renderer = s.rig.engine.renderer();
   int frame = 0;
   for (auto _ : state) {
-    if (frame++ % kFramesPerRenewal == 0) {
-      state.PauseTiming();
-      s.renew();
-      state.ResumeTiming();
-    }
+    s.renewWhenDue(state, frame++);
     s.rig.clock().advance(PlayViewRig::kFrameMs);
     s.rig.stage().advanceFrame();
     s.rig.host.juggler().advanceTo(s.rig.host.loop().nowMillis());
@@ -126,11 +130,7 @@ void BM_GameplayFramePresented(benchmark::State& state) {
   GameplayScene& s = scene();
   int frame = 0;
   for (auto _ : state) {
-    if (frame++ % kFramesPerRenewal == 0) {
-      state.PauseTiming();
-      s.renew();
-      state.ResumeTiming();
-    }
+    s.renewWhenDue(state, frame++);
     s.rig.frames(1);
   }
   state.counters["draw_calls"] = s.rig.engine.drawCalls();
