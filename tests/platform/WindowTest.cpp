@@ -28,16 +28,23 @@ std::string describe(const plat::PointerEvent& p) {
   return std::string(kind) + " " + std::to_string(p.id);
 }
 
-// The classic display follows pointer 0 only, so a touch screen must give
-// that id to the primary finger; the others need ids of their own.
-TEST(Window, FingersBecomePointersWithThePrimaryFingerAsZero) {
-  plat::Window window(plat::Window::Options{.title = "test", .width = 64, .height = 48});
+// A small window whose pointer events are written down as they come.
+class WindowPointers : public ::testing::Test {
+ protected:
+  WindowPointers() {
+    window.pointer.add([this](const plat::PointerEvent& p) {
+      seen.push_back(describe(p));
+      at.push_back(p.devicePx);
+    });
+  }
+  plat::Window window{plat::Window::Options{.title = "test", .width = 64, .height = 48}};
   std::vector<std::string> seen;
   std::vector<core::Point> at;
-  window.pointer.add([&](const plat::PointerEvent& p) {
-    seen.push_back(describe(p));
-    at.push_back(p.devicePx);
-  });
+};
+
+// The classic display follows pointer 0 only, so a touch screen must give
+// that id to the primary finger; the others need ids of their own.
+TEST_F(WindowPointers, FingersBecomePointersWithThePrimaryFingerAsZero) {
 
   const SDL_FingerID first = 7'000'000'001, second = 42, third = 9;
   for (const SDL_Event& e : {
@@ -67,14 +74,7 @@ TEST(Window, FingersBecomePointersWithThePrimaryFingerAsZero) {
   EXPECT_DOUBLE_EQ(at[0].y, 0.5 * size.y);
 }
 
-TEST(Window, FingersStillDownEndWhereTheyWereWhenTheAppLosesFocus) {
-  plat::Window window(plat::Window::Options{.title = "test", .width = 64, .height = 48});
-  std::vector<std::string> seen;
-  std::vector<core::Point> at;
-  window.pointer.add([&](const plat::PointerEvent& p) {
-    seen.push_back(describe(p));
-    at.push_back(p.devicePx);
-  });
+TEST_F(WindowPointers, FingersStillDownEndWhereTheyWereWhenTheAppLosesFocus) {
   SDL_Event focusLost{};
   focusLost.type = SDL_WINDOWEVENT;
   focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
