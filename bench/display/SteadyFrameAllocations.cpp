@@ -60,7 +60,7 @@ struct Board {
         classic(std::make_shared<vec::Stage>(1024, 768)) {
     loop.addHook(core::Phase::Frame, [this] {
       classic->render();
-      engine.composeOverlay(classic->surface(), classic->redrawn(), classic->shownAreas());
+      engine.composeOverlay(classic->surface(), classic->redrawn(), classic->shownAreas(), classic->surfaceAlpha());
     });
     engine.setOverlay(true);
     auto page = gpu::Texture::fromBitmap(engine.renderer(), std::make_shared<media::Bitmap>(256, 256, true, 0xFF80A040));

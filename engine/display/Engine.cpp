@@ -67,8 +67,9 @@ void Engine::feedTouch(int id, TouchPhase phase, Point stagePoint) {
 }
 
 void Engine::composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn,
-                            const std::vector<Rect>& shown) {
+                            const std::vector<Rect>& shown, double alpha) {
   renderer_.setOverlayAreas(shown);
+  renderer_.setOverlayAlpha(alpha);
   if (shown.empty()) {
     // Nothing shows: the texture's memory goes back until something does.
     renderer_.releaseOverlay();

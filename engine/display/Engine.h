@@ -52,9 +52,10 @@ class Engine {
   void updateOverlay(const media::Bitmap& pixels, const Rect& area) { renderer_.updateOverlay(pixels, area); }
   // Keeps the overlay in step with a surface drawn elsewhere: its redrawn
   // areas go up (all of it when the overlay was lost or released), only the
-  // areas that show anything are drawn, and while none does the overlay's
-  // texture is released.
-  void composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn, const std::vector<Rect>& shown);
+  // areas that show anything are drawn, faded by `alpha`, and while none
+  // does the overlay's texture is released.
+  void composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn, const std::vector<Rect>& shown,
+                      double alpha);
 
   // Rebuilds every texture from its source; returns how many could not be.
   int simulateContextLoss() { return renderer_.simulateContextLoss(); }

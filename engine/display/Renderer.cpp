@@ -287,9 +287,15 @@ void Renderer::setOverlayAreas(const std::vector<Rect>& areas) {
   overlayAreas_ = areas;
 }
 
+void Renderer::setOverlayAlpha(double alpha) { overlayAlpha_ = channel(alpha); }
+
 void Renderer::drawOverlay() {
-  if (!overlayShown_ || !overlay_) return;
+  if (!overlayShown_ || !overlay_ || overlayAlpha_ == 0) return;
   SDL_SetTextureBlendMode(overlay_, static_cast<SDL_BlendMode>(normalBlend_));
+  // Premultiplied texels fade by scaling their colour with their alpha.
+  const uint8_t colour = premultiplied_ ? overlayAlpha_ : 255;
+  SDL_SetTextureColorMod(overlay_, colour, colour, colour);
+  SDL_SetTextureAlphaMod(overlay_, overlayAlpha_);
   if (!overlayAreasSet_) {
     SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
     ++drawCalls_;

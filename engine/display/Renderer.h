@@ -87,6 +87,8 @@ class Renderer {
   // are drawn, and none at all when the list is empty. Until it is first
   // set the whole overlay is drawn.
   void setOverlayAreas(const std::vector<Rect>& areas);
+  // The overlay's opacity, 0 to 1 (1 until set); at 0 it is not drawn.
+  void setOverlayAlpha(double alpha);
 
   // Rebuilds every texture from its source, as after SDL_RENDER_DEVICE_RESET.
   // Returns how many could not be rebuilt (they draw nothing).
@@ -153,6 +155,7 @@ class Renderer {
   bool overlayShown_ = false;
   bool overlayAreasSet_ = false;
   std::vector<Rect> overlayAreas_;
+  uint8_t overlayAlpha_ = 255;
   // Straight-alpha rows for back ends without premultiplied blending.
   std::vector<uint32_t> straight_;
 };

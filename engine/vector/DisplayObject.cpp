@@ -112,6 +112,14 @@ void DisplayObject::setMask(DisplayObjectPtr mask) {
   mask_ = std::move(mask);
 }
 
+void DisplayObject::setAlpha(double a) {
+  if (alpha_ == a) return;
+  // A fade its stage leaves to whoever shows the surface changes no pixel of it.
+  const Stage* s = stage();
+  if (!s || !s->leavesAlphaOut(*this)) invalidate();
+  alpha_ = a;
+}
+
 DisplayObject* DisplayObject::root() {
   DisplayObject* o = this;
   while (o->parent_) o = o->parent_;

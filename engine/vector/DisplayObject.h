@@ -41,7 +41,7 @@ class DisplayObject : public core::EventDispatcher, public std::enable_shared_fr
   double rotation() const { return rotation_; }
   void setRotation(double degrees);  // kept in -180..180
   double alpha() const { return alpha_; }
-  void setAlpha(double a) { set(alpha_, a); }
+  void setAlpha(double a);
   bool visible() const { return visible_; }
   void setVisible(bool v);
   const std::string& name() const { return name_; }

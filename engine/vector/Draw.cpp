@@ -45,7 +45,8 @@ void draw(media::Bitmap& target, const DisplayObject& source, const Matrix* matr
   });
 }
 
-void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas) {
+void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas,
+            std::span<const DisplayObject* const> alphaLeftOut) {
   if (target.disposed() || target.width() == 0 || target.height() == 0 || areas.empty()) return;
   for (const core::Rect& a : areas) {
     const int x0 = std::clamp(static_cast<int>(a.x), 0, target.width());
@@ -57,7 +58,9 @@ void redraw(media::Bitmap& target, const DisplayObject& source, const std::vecto
   onPixels(target, [&](cairo_t* cr) {
     for (const core::Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
     cairo_clip(cr);
-    renderContents(source, contextFor(cr, source, Matrix{}, ColorTransform{}, false));
+    RenderContext ctx = contextFor(cr, source, Matrix{}, ColorTransform{}, false);
+    ctx.alphaLeftOut = alphaLeftOut;
+    renderContents(source, ctx);
   });
 }
 

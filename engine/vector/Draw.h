@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "media/Bitmap.h"
@@ -16,7 +17,9 @@ void draw(media::Bitmap& target, const DisplayObject& source, const Matrix* matr
           const ColorTransform* color = nullptr, bool smoothing = false);
 
 // Clears the whole-pixel areas of `target` and draws `source` again inside
-// them alone, as draw() with no extras would; pixels elsewhere stay.
-void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas);
+// them alone, as draw() with no extras would, but for the descendants in
+// `alphaLeftOut`, drawn as if opaque; pixels elsewhere stay.
+void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas,
+            std::span<const DisplayObject* const> alphaLeftOut = {});
 
 }  // namespace vec

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 
 #include <cairo.h>
 
@@ -20,6 +21,7 @@ struct RenderContext {
   bool smoothing = false;       // bilinear filtering of bitmaps even where they ask for none
   const DisplayObject* root = nullptr;  // the object drawn in its own coordinates
   core::Matrix rootMatrix;      // root space to target pixels
+  std::span<const DisplayObject* const> alphaLeftOut;  // drawn as if opaque: their fade is applied later
 };
 
 }  // namespace vec

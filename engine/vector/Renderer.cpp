@@ -148,7 +148,9 @@ void renderChild(const DisplayObject& child, const RenderContext& parent) {
   ctx.matrix = child.localMatrix().then(parent.matrix);
   if (!(std::abs(ctx.matrix.determinant()) > 1e-12)) return;
   ColorTransform own = child.colorTransform();
-  own.alphaMultiplier *= std::clamp(child.alpha(), 0.0, 1.0);
+  const auto& leftOut = parent.alphaLeftOut;
+  if (std::find(leftOut.begin(), leftOut.end(), &child) == leftOut.end())
+    own.alphaMultiplier *= std::clamp(child.alpha(), 0.0, 1.0);
   ctx.color = parent.color.after(own);
   if (ctx.color.alphaMultiplier <= 0 && ctx.color.alphaOffset <= 0) return;
   if (drawnAsLayer(child)) renderLayered(child, ctx, parent.matrix);

@@ -38,6 +38,39 @@ bool coversAt(const DisplayObject& object, const Matrix& toGlobal, Point global)
 
 bool maskCovers(const DisplayObject& mask, Point global) { return coversAt(mask, mask.matrixTo(nullptr), global); }
 
+// The only child that shows anything; null when none or several do.
+const DisplayObjectPtr* onlyShowingChild(const DisplayObject& parent) {
+  const DisplayObjectPtr* only = nullptr;
+  if (const auto* list = parent.children()) {
+    for (const auto& child : *list) {
+      if (!child->visible() || child->isMask() || !inkUnder(*child, child->localMatrix())) continue;
+      if (only) return nullptr;
+      only = &child;
+    }
+  }
+  return only;
+}
+
+// From the stage down, each the only child that shows anything of the one
+// above. Their alphas fade the whole surface as one only while each above
+// paints nothing itself and mixes in no effect or colour of its own.
+std::vector<std::shared_ptr<const DisplayObject>> objectsShowingAlone(const DisplayObject& stage) {
+  std::vector<std::shared_ptr<const DisplayObject>> alone;
+  const DisplayObject* above = &stage;
+  while (!above->inkBounds()) {
+    const DisplayObjectPtr* only = onlyShowingChild(*above);
+    if (!only || !(*only)->colorTransform().onlyScalesAlpha()) break;
+    alone.push_back(*only);
+    above = only->get();
+    if (!above->filters().empty() || above->mask() || !above->colorTransform().isIdentity()) break;
+  }
+  return alone;
+}
+
+bool holds(const std::vector<std::shared_ptr<const DisplayObject>>& objects, const DisplayObject* object) {
+  return std::any_of(objects.begin(), objects.end(), [object](const auto& o) { return o.get() == object; });
+}
+
 }  // namespace
 
 Stage::Stage(int width, int height)
@@ -128,13 +161,40 @@ void Stage::noteChange(const DisplayObject& object) {
   if (const auto area = inkOnRoot(object)) damage_.add(*area);
 }
 
+bool Stage::leavesAlphaOut(const DisplayObject& object) const {
+  return std::any_of(alphaLeftOut_.begin(), alphaLeftOut_.end(),
+                     [&object](const auto& held) { return held.lock().get() == &object; });
+}
+
+void Stage::refindAlphaLeftOut() {
+  const auto now = objectsShowingAlone(*this);
+  // An object that joins or leaves while see-through is drawn otherwise from now on.
+  for (const auto& held : alphaLeftOut_) {
+    const auto object = held.lock();
+    if (object && object->alpha() < 1 && !holds(now, object.get()) && object->root() == this)
+      if (const auto area = inkOnRoot(*object)) damage_.add(*area);
+  }
+  for (const auto& object : now)
+    if (object->alpha() < 1 && !leavesAlphaOut(*object))
+      if (const auto area = inkOnRoot(*object)) damage_.add(*area);
+  alphaLeftOut_.assign(now.begin(), now.end());
+  alphaLeftOutNow_.clear();
+  for (const auto& object : now) alphaLeftOutNow_.push_back(object.get());
+}
+
 bool Stage::render() {
+  // Only a change can make other objects show alone; the fade itself is no change.
+  const bool changed = redrawAll_ || !changing_.empty();
   for (const auto& [address, held] : changing_) {
     const auto object = held.lock();
     if (object && object->root() == this)
       if (const auto area = inkOnRoot(*object)) damage_.add(*area);
   }
   changing_.clear();
+  if (changed) refindAlphaLeftOut();
+  surfaceAlpha_ = 1;
+  for (const auto& held : alphaLeftOut_)
+    if (const auto object = held.lock()) surfaceAlpha_ *= std::clamp(object->alpha(), 0.0, 1.0);
   if (redrawAll_) {
     redrawAll_ = false;
     damage_.take();
@@ -142,7 +202,7 @@ bool Stage::render() {
   }
   redrawn_ = damage_.take();
   if (redrawn_.empty()) return false;
-  redraw(surface_, *this, redrawn_);
+  redraw(surface_, *this, redrawn_, alphaLeftOutNow_);
   Damage shown(width_, height_);
   if (const auto* list = children())
     for (const auto& child : *list)

@@ -48,6 +48,14 @@ class Stage : public Sprite {
   // Where the surface holds anything, as of the last render: the areas its
   // children show, whole pixels. Empty when the stage shows nothing.
   const std::vector<core::Rect>& shownAreas() const { return shown_; }
+  // The fade the surface leaves out, for whoever shows it to apply: the
+  // alphas, multiplied, of the objects that alone show on it from the stage
+  // down (each the only child that shows anything of the stage or of such an
+  // object that paints nothing itself and has no effects). Fading them so
+  // redraws nothing. 1 when nothing is left out; as of the last render.
+  double surfaceAlpha() const { return surfaceAlpha_; }
+  // Whether the surface leaves the object's alpha out, as of the last render.
+  bool leavesAlphaOut(const DisplayObject& object) const;
 
  private:
   friend class DisplayObject;
@@ -55,6 +63,9 @@ class Stage : public Sprite {
   // needs a redraw, and where it shows at the next render.
   void noteChange(const DisplayObject& object);
   void bubble(const std::string& type, DisplayObject* target, Point devicePx);
+  // Finds the objects whose alpha the surface leaves out again; where one
+  // joins or leaves while not fully opaque, its area is redrawn.
+  void refindAlphaLeftOut();
 
   int width_, height_;
   int fullWidth_, fullHeight_;
@@ -65,6 +76,9 @@ class Stage : public Sprite {
   std::unordered_map<const DisplayObject*, std::weak_ptr<const DisplayObject>> changing_;
   std::vector<core::Rect> redrawn_;
   std::vector<core::Rect> shown_;
+  std::vector<std::weak_ptr<const DisplayObject>> alphaLeftOut_;
+  std::vector<const DisplayObject*> alphaLeftOutNow_;
+  double surfaceAlpha_ = 1;
   std::weak_ptr<DisplayObject> pressed_;
 };
 

@@ -227,7 +227,8 @@ GameHost::GameHost(const Options& options)
   // After the per-frame event, before the GPU tree draws: the classic display above it.
   hooks_.push_back(loop_.addHook(core::Phase::Frame, [this] {
     classicStage_->render();
-    engine_.composeOverlay(classicStage_->surface(), classicStage_->redrawn(), classicStage_->shownAreas());
+    engine_.composeOverlay(classicStage_->surface(), classicStage_->redrawn(), classicStage_->shownAreas(),
+                           classicStage_->surfaceAlpha());
   }));
   engine_.setOverlay(true);
 }

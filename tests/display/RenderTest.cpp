@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
@@ -251,6 +252,35 @@ TEST(Rendering, OnlyTheOverlayAreasThatShowAnythingAreDrawn) {
   EXPECT_EQ(px.getPixel32(8, 8), 0xFF0000FFu);
 }
 
+TEST(Rendering, AFadedOverlayShowsAsItsPictureFadedBeforehandWould) {
+  for (const std::string driver : {"", "software"}) {
+    SCOPED_TRACE("driver " + driver);
+    Frame f(driver);
+    f.cover(0xFF0000FF);
+    f.gpu.renderer.setOverlay(true);
+    // Opaque yellow on the left, half-covering red on the right.
+    media::Bitmap overlay(64, 64, true, 0);
+    overlay.fillRect({0, 0, 32, 64}, 0xFFFFFF00);
+    overlay.fillRect({32, 0, 32, 64}, 0x80FF0000);
+    const auto coverage = [](double a) { return static_cast<uint32_t>(std::lround(a * 255)) << 24; };
+    for (const double alpha : {0.25, 0.6}) {
+      media::Bitmap faded(64, 64, true, 0);
+      faded.fillRect({0, 0, 32, 64}, coverage(alpha) | 0xFFFF00);
+      faded.fillRect({32, 0, 32, 64}, coverage(0x80 / 255.0 * alpha) | 0xFF0000);
+      f.gpu.renderer.setOverlayAlpha(1);
+      f.gpu.renderer.updateOverlay(faded);
+      const media::Bitmap want = f.draw();
+      f.gpu.renderer.setOverlayAlpha(alpha);
+      f.gpu.renderer.updateOverlay(overlay);
+      const media::Bitmap got = f.draw();
+      for (const int x : {10, 50}) expectRgbNear(got.getPixel32(x, 30), want.getPixel32(x, 30), 2, "alpha " + std::to_string(alpha));
+    }
+    f.gpu.renderer.setOverlayAlpha(0);
+    EXPECT_EQ(f.draw().getPixel32(10, 30), 0xFF0000FFu);
+    EXPECT_EQ(f.gpu.renderer.drawCalls(), 1) << "a faded-out overlay takes no pass";
+  }
+}
+
 TEST(EngineFrame, ComposingTheOverlayUploadsWhatWasRedrawnAndAllOfItAfterALostContext) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
   plat::Window window(plat::Window::Options{"engine", 32, 32, false});
@@ -260,26 +290,26 @@ TEST(EngineFrame, ComposingTheOverlayUploadsWhatWasRedrawnAndAllOfItAfterALostCo
   media::Bitmap surface(32, 32, true, 0);
   surface.fillRect({0, 0, 8, 8}, 0xFFFF0000);
   const std::vector<core::Rect> corner{{0, 0, 8, 8}};
-  engine.composeOverlay(surface, corner, corner);
+  engine.composeOverlay(surface, corner, corner, 1);
   r.renderFrame(engine.stage());
   EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFFFF0000u);
 
   const uint64_t uploads = r.uploads();
-  engine.composeOverlay(surface, {}, corner);  // nothing redrawn: nothing goes up
+  engine.composeOverlay(surface, {}, corner, 1);  // nothing redrawn: nothing goes up
   EXPECT_EQ(r.uploads(), uploads);
 
   surface.fillRect({0, 0, 8, 8}, 0xFF00FF00);
   r.simulateContextLoss();
-  engine.composeOverlay(surface, {}, corner);
+  engine.composeOverlay(surface, {}, corner, 1);
   EXPECT_EQ(r.uploads(), uploads + 1);
   r.renderFrame(engine.stage());
   EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF00FF00u);
 
   // While nothing shows the texture is given back, and comes back whole.
-  engine.composeOverlay(surface, corner, {});
+  engine.composeOverlay(surface, corner, {}, 1);
   EXPECT_TRUE(r.overlayNeedsUpload());
   surface.fillRect({0, 0, 8, 8}, 0xFF0000FF);
-  engine.composeOverlay(surface, {}, corner);
+  engine.composeOverlay(surface, {}, corner, 1);
   EXPECT_EQ(r.uploads(), uploads + 2);
   r.renderFrame(engine.stage());
   EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF0000FFu);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -165,6 +166,138 @@ TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
     }
     EXPECT_EQ(outsideChanged, 0);
     EXPECT_EQ(wrong, 0) << "pixels that differ from a full redraw";
+  }
+}
+
+// Whether the picture the surface stands for, its pixels faded by the
+// stage's surfaceAlpha, is a full draw of the stage up to rounding.
+bool showsAsAFullDraw(vec::Stage& stage) {
+  media::Bitmap full(stage.stageWidth(), stage.stageHeight(), true, 0);
+  vec::draw(full, stage);
+  const double fade = stage.surfaceAlpha();
+  int wrong = 0;
+  for (int y = 0; y < full.height(); ++y) {
+    for (int x = 0; x < full.width(); ++x) {
+      const uint32_t p = stage.surface().row(y)[x];
+      uint32_t faded = 0;
+      for (const int shift : {24, 16, 8, 0})
+        faded |= static_cast<uint32_t>(std::lround(((p >> shift) & 0xFF) * fade)) << shift;
+      if (channelGap(faded, full.row(y)[x]) > 1) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from a full draw";
+  return wrong == 0;
+}
+
+// A splash as the start-up shows one: under an entry object that paints
+// nothing, two overlapping plates that must fade as one picture.
+struct Splash {
+  Splash() {
+    stage->addChild(entry);
+    entry->addChild(splash);
+    splash->addChild(box(0x2050C0, 10, 10, 60, 40));
+    splash->addChild(box(0xF7931E, 40, 30, 60, 40));
+    stage->render();
+  }
+  std::shared_ptr<vec::Stage> stage = std::make_shared<vec::Stage>(160, 100);
+  std::shared_ptr<vec::Sprite> entry = std::make_shared<vec::Sprite>();
+  std::shared_ptr<vec::Sprite> splash = std::make_shared<vec::Sprite>();
+};
+
+TEST(Redraw, FadingWhatAloneShowsRedrawsNothingAndLeavesTheFadeToTheCompositor) {
+  Splash s;
+  const media::Bitmap opaque = s.stage->surface();
+  s.splash->setAlpha(0.4);
+  s.entry->setAlpha(0.5);
+  EXPECT_FALSE(s.stage->render());
+  EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.2);
+  EXPECT_EQ(std::memcmp(s.stage->surface().data(), opaque.data(), opaque.strideBytes() * opaque.height()), 0);
+  showsAsAFullDraw(*s.stage);
+
+  // Another object showing beside the splash: its fade is its own again, the entry's stays left out.
+  auto badge = box(0x5DA130, 120, 70, 20, 20);
+  s.entry->addChild(badge);
+  ASSERT_TRUE(s.stage->render());
+  EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.5);
+  showsAsAFullDraw(*s.stage);
+  s.splash->setAlpha(0.7);
+  EXPECT_TRUE(s.stage->render()) << "a fade of a part is drawn";
+  showsAsAFullDraw(*s.stage);
+
+  // Alone again, and faded out to nothing: the surface still holds the splash, shown at 0.
+  badge->removeFromParent();
+  ASSERT_TRUE(s.stage->render());
+  EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.35);
+  showsAsAFullDraw(*s.stage);
+  s.splash->setAlpha(0);
+  EXPECT_FALSE(s.stage->render());
+  EXPECT_EQ(s.stage->surfaceAlpha(), 0);
+  EXPECT_FALSE(s.stage->shownAreas().empty());
+  showsAsAFullDraw(*s.stage);
+
+  // Its leaving clears it, and later content is drawn on a clean surface.
+  s.splash->removeFromParent();
+  ASSERT_TRUE(s.stage->render());
+  EXPECT_TRUE(s.stage->shownAreas().empty());
+  s.entry->addChild(box(0x5DA130, 130, 10, 10, 10));
+  s.stage->render();
+  EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.5);
+  showsAsAFullDraw(*s.stage);
+}
+
+TEST(Redraw, OnlyAFadeOfTheWholeSurfaceIsLeftOut) {
+  struct Case {
+    std::string what;
+    std::function<void(Splash&)> arrange;
+    bool splashFadeLeftOut;
+  };
+  const Case cases[] = {
+      {"the splash alone", [](Splash&) {}, true},
+      {"an empty sprite beside it", [](Splash& s) { s.entry->addChild(std::make_shared<vec::Sprite>()); }, true},
+      {"a hidden box beside it",
+       [](Splash& s) {
+         auto hidden = box(0x000000, 0, 0, 30, 30);
+         hidden->setVisible(false);
+         s.entry->addChild(hidden);
+       },
+       true},
+      {"the entry paints beneath it",
+       [](Splash& s) {
+         s.entry->graphics().beginFill(0x7EC8E3);
+         s.entry->graphics().drawRect(0, 0, 160, 100);
+         s.entry->graphics().endFill();
+       },
+       false},
+      {"the entry glows", [](Splash& s) { s.entry->setFilters({vec::GlowFilter{0x0099CC, 1, 8, 8, 2, 2, false, false}}); },
+       false},
+      {"the entry is tinted",
+       [](Splash& s) {
+         vec::ColorTransform tint;
+         tint.redMultiplier = 0.5;
+         s.entry->setColorTransform(tint);
+       },
+       false},
+      {"the splash has an alpha offset",
+       [](Splash& s) {
+         vec::ColorTransform offset;
+         offset.alphaOffset = -20;
+         s.splash->setColorTransform(offset);
+       },
+       false},
+      {"another object on the stage beside the entry", [](Splash& s) { s.stage->addChild(box(0, 120, 70, 20, 20)); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Splash s;
+    s.splash->setAlpha(0.6);
+    c.arrange(s);
+    s.stage->render();
+    ASSERT_TRUE(showsAsAFullDraw(*s.stage));
+    s.splash->setAlpha(0.3);
+    EXPECT_EQ(s.stage->render(), !c.splashFadeLeftOut);
+    EXPECT_EQ(s.stage->leavesAlphaOut(*s.splash), c.splashFadeLeftOut);
+    showsAsAFullDraw(*s.stage);
   }
 }
 

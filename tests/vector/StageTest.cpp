@@ -136,7 +136,8 @@ TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
   EXPECT_FALSE(stage->render()) << "objects off the stage do not count";
 
   b->setAlpha(0.5);
-  EXPECT_TRUE(stage->render());
+  EXPECT_FALSE(stage->render()) << "fading what alone shows is left to the compositor";
+  EXPECT_EQ(stage->surfaceAlpha(), 0.5);
   static_cast<vec::Shape*>(b->getChildAt(0))->graphics().clear();
   EXPECT_TRUE(stage->render());
   EXPECT_EQ(stage->surface().getPixel32(105, 15), 0u);
