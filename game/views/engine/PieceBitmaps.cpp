@@ -103,15 +103,18 @@ PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr&
   drawn.addChild(work);
 
   PieceBitmaps bitmaps;
-  const double imageWidth = (w + 2 * m) * f;
-  const double imageHeight = (h + 2 * m) * f;
-  const media::BitmapPtr image = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
-  shown->setMask(nullptr);
-  outline->setVisible(false);
-  const media::BitmapPtr plain = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
-  outline->setVisible(true);
-  bleedOnePixel(*image, *plain);
-  bitmaps.image = store(image, PuzzleDraggingItem::IMAGE_STORED_SCALE);
+  {
+    // Whole-size bitmaps, gone before the halos are drawn: every core renders a piece at once.
+    const double imageWidth = (w + 2 * m) * f;
+    const double imageHeight = (h + 2 * m) * f;
+    const media::BitmapPtr image = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
+    shown->setMask(nullptr);
+    outline->setVisible(false);
+    const media::BitmapPtr plain = Cloner::cloneBitmap3(drawn, true, 0xFFFFFF, true, imageWidth, imageHeight);
+    outline->setVisible(true);
+    bleedOnePixel(*image, *plain);
+    bitmaps.image = store(image, PuzzleDraggingItem::IMAGE_STORED_SCALE);
+  }
 
   work->removeChild(shown.get());
 
