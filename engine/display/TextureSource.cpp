@@ -1,6 +1,9 @@
 #include "display/TextureSource.h"
 
+#include <memory>
+
 #include "media/ImageFile.h"
+#include "media/PackedBitmap.h"
 
 namespace gpu {
 
@@ -12,6 +15,11 @@ TextureSource TextureSource::keptBitmap(media::BitmapPtr bitmap) {
   return reader([bitmap = std::move(bitmap)]() -> media::BitmapPtr {
     return bitmap && !bitmap->disposed() ? bitmap : nullptr;
   });
+}
+
+TextureSource TextureSource::packed(const media::Bitmap& bitmap) {
+  auto copy = std::make_shared<const media::PackedBitmap>(bitmap);
+  return reader([copy = std::move(copy)] { return copy->unpack(); });
 }
 
 TextureSource TextureSource::reader(std::function<media::BitmapPtr()> read) {

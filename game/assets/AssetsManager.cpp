@@ -47,7 +47,7 @@ gpu::TexturePtr AssetsManager::getTexture(const std::string& name) const {
   return it->second.atlas->texture(name + "_00000");
 }
 
-media::BitmapPtr AssetsManager::getAtlasImageByTextureName(const std::string& name) const {
+media::CoverageMaskPtr AssetsManager::getAtlasImageByTextureName(const std::string& name) const {
   const auto it = textureAssociate_.find(name);
   return it == textureAssociate_.end() ? nullptr : it->second.canvas;
 }
@@ -65,10 +65,7 @@ void AssetsManager::deleteAtlasesByTextureNames(const std::vector<std::string>& 
     if (it == textureAssociate_.end()) continue;
     TextureAssociateEntry& entry = it->second;
     // The later names of a page find it released already and only lose their entry.
-    if (entry.atlas && !entry.atlas->page()->disposed()) {
-      if (entry.canvas) entry.canvas->dispose();
-      entry.atlas->dispose();
-    }
+    if (entry.atlas && !entry.atlas->page()->disposed()) entry.atlas->dispose();
     textureAssociate_.erase(it);
   }
 }

@@ -13,6 +13,7 @@
 #include "display/TextureAtlas.h"
 #include "game/textureAtlas/DynamicAtlas.h"
 #include "media/Bitmap.h"
+#include "media/CoverageMask.h"
 #include "media/PngFileSource.h"
 #include "platform/AppStorage.h"
 #include "vector/Library.h"
@@ -28,11 +29,12 @@ class MobileUtils;
 class SaveLoadData;
 
 // Where a registered texture lives. The file-cached form has only the atlas;
-// the in-memory form also keeps the page's pixels and where each texture of
-// the page lies on them, shared by every name of that page.
+// the in-memory form also keeps which of the page's pixels show anything and
+// where each texture of the page lies on them, shared by every name of that
+// page. The pixels themselves live only on the GPU.
 struct TextureAssociateEntry {
   std::shared_ptr<gpu::TextureAtlas> atlas;
-  media::BitmapPtr canvas;
+  media::CoverageMaskPtr canvas;
   std::shared_ptr<const std::map<std::string, core::Rect>> positions;
   // Set while the paging step builds the name's page.
   bool tmp = false;
@@ -84,8 +86,8 @@ class AssetsManager {
   // registered or has no atlas; a page without the name's first frame gives null.
   gpu::TexturePtr getTexture(const std::string& name) const;
   bool isRegistered(const std::string& name) const { return textureAssociate_.count(name) != 0; }
-  // In-memory entries only: the page's pixels, and the texture's place on them.
-  media::BitmapPtr getAtlasImageByTextureName(const std::string& name) const;
+  // In-memory entries only: the page's coverage, and the texture's place on it.
+  media::CoverageMaskPtr getAtlasImageByTextureName(const std::string& name) const;
   core::Rect getTextureInAtlasBounds(const std::string& name) const;
   // Releases each page once, by the first of its names, and unregisters every name.
   void deleteAtlasesByTextureNames(const std::vector<std::string>& names);

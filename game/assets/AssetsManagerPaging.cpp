@@ -2,6 +2,7 @@
 // and loading a cached set back into the registry.
 
 #include "core/Loop.h"
+#include "display/TextureSource.h"
 #include "game/assets/AssetsManager.h"
 #include "game/assets/ShelfRule.h"
 #include "game/textureAtlas/AtlasDescription.h"
@@ -90,10 +91,14 @@ AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::Displa
 
 void AssetsManager::addDrawnPage(const DrawnGraphics& drawn, std::size_t page) {
   const DynamicAtlas::DrawnPage& drawnPage = drawn.pages.at(page);
-  auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(uploadRenderer(), drawnPage.canvas),
-                                                   atlasDescriptionText(drawnPage.description->document_element()));
+  // The page's pixels stay only on the GPU: a packed copy brings them back, its coverage serves hit tests.
+  const media::Bitmap& canvas = *drawnPage.canvas;
+  auto atlas = std::make_shared<gpu::TextureAtlas>(
+      gpu::Texture::fromBitmap(uploadRenderer(), canvas, gpu::TextureSource::packed(canvas)),
+      atlasDescriptionText(drawnPage.description->document_element()));
+  const auto coverage = std::make_shared<const media::CoverageMask>(canvas);
   for (const std::string& name : drawn.names.at(page))
-    textureAssociate_[name] = TextureAssociateEntry{atlas, drawnPage.canvas, drawnPage.positions};
+    textureAssociate_[name] = TextureAssociateEntry{atlas, coverage, drawnPage.positions};
 }
 
 bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {

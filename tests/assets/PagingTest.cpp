@@ -106,9 +106,9 @@ class PiecePages : public ::testing::Test {
   PipelineStart start;
 };
 
-TEST_F(PiecePages, SmallLastPageShrinksAndLookUpsReadItsPixels) {
+TEST_F(PiecePages, SmallLastPageShrinksAndLookUpsReadItsCoverage) {
   start.assets.addGraphics(boxes({{100, 100}, {100, 60}, {40, 100}}));
-  const media::BitmapPtr canvas = start.assets.getAtlasImageByTextureName("item1");
+  const media::CoverageMaskPtr canvas = start.assets.getAtlasImageByTextureName("item1");
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->width(), 512);
   EXPECT_EQ(canvas, start.assets.getAtlasImageByTextureName("item2"));
@@ -120,9 +120,12 @@ TEST_F(PiecePages, SmallLastPageShrinksAndLookUpsReadItsPixels) {
 
   const core::Rect place = start.assets.getTextureInAtlasBounds("item1");
   EXPECT_EQ(place, (core::Rect{101, 0, 100, 60}));
-  // The rectangle is the piece's own picture on the page, not its neighbour's.
-  EXPECT_EQ(canvas->getPixel32(static_cast<int>(place.x), 0), 0xFF000000u | 0x204060u);
-  EXPECT_EQ(canvas->getPixel32(static_cast<int>(place.x) + 99, 59), 0xFF000000u | 0x204060u);
+  // The rectangle is the piece's own picture on the page: covered to its corners, empty just below.
+  const int x = static_cast<int>(place.x);
+  EXPECT_TRUE(canvas->covers(x, 0));
+  EXPECT_TRUE(canvas->covers(x + 99, 59));
+  EXPECT_FALSE(canvas->covers(x, 60));
+  EXPECT_FALSE(canvas->covers(x + 99, 60));
 }
 
 TEST_F(PiecePages, LastPageTakesTheSmallestSquareThatHoldsIt) {
@@ -157,9 +160,9 @@ TEST_F(PiecePages, DeletingReleasesEachPageOnceAndUnregisters) {
   const auto firstPage = start.assets.getTexture("item0")->page();
   const auto lastPage = start.assets.getTexture("item39")->page();
   ASSERT_NE(firstPage, lastPage);
-  const media::BitmapPtr firstCanvas = start.assets.getAtlasImageByTextureName("item0");
-  const media::BitmapPtr lastCanvas = start.assets.getAtlasImageByTextureName("item39");
-  ASSERT_NE(firstCanvas, lastCanvas);
+  const std::weak_ptr<const media::CoverageMask> firstCanvas = start.assets.getAtlasImageByTextureName("item0");
+  const std::weak_ptr<const media::CoverageMask> lastCanvas = start.assets.getAtlasImageByTextureName("item39");
+  ASSERT_NE(firstCanvas.lock(), lastCanvas.lock());
   const gpu::TexturePtr shown = start.assets.getTexture("item3");
 
   std::vector<std::string> names;
@@ -168,8 +171,8 @@ TEST_F(PiecePages, DeletingReleasesEachPageOnceAndUnregisters) {
 
   EXPECT_TRUE(firstPage->released());
   EXPECT_TRUE(lastPage->released());
-  EXPECT_TRUE(firstCanvas->disposed());
-  EXPECT_TRUE(lastCanvas->disposed());
+  EXPECT_TRUE(firstCanvas.expired());
+  EXPECT_TRUE(lastCanvas.expired());
   EXPECT_TRUE(shown->disposed());
   EXPECT_FALSE(start.assets.isRegistered("item39"));
   // Unknown names are passed over.

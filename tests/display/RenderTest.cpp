@@ -411,6 +411,13 @@ TEST_F(ContextLoss, EveryTextureIsRebuiltFromItsSource) {
   auto fromKept = std::make_shared<Image>(gpu::Texture::fromBitmap(r, kept));
   fromKept->setX(8);
   fromKept->setScaleX(0.25);
+  // From a packed copy, its bitmap released right after the upload.
+  auto packedBitmap = std::make_shared<media::Bitmap>(32, 32, true, 0xFFFF00FF);
+  auto fromPacked = std::make_shared<Image>(
+      gpu::Texture::fromBitmap(r, *packedBitmap, gpu::TextureSource::packed(*packedBitmap)));
+  packedBitmap->dispose();
+  fromPacked->setX(24);
+  fromPacked->setScaleX(0.25);
   // With nothing to come back from.
   auto lost = std::make_shared<media::Bitmap>(32, 32, true, 0xFFFFFFFF);
   auto fromLost = std::make_shared<Image>(gpu::Texture::fromBitmap(r, lost));
@@ -419,7 +426,7 @@ TEST_F(ContextLoss, EveryTextureIsRebuiltFromItsSource) {
   // Released on purpose: not rebuilt, not counted.
   auto released = f.gpu.solid(32, 32, 0xFFFFFFFF);
   released->dispose();
-  for (auto& i : {fromFile, fromKept, fromLost}) f.stage->addChild(i);
+  for (auto& i : {fromFile, fromKept, fromLost, fromPacked}) f.stage->addChild(i);
 
   writePng("levelBitmap.png", 0xFF0000FF);
   kept->fillRect({0, 0, 32, 32}, 0xFFFFFF00);
@@ -430,6 +437,7 @@ TEST_F(ContextLoss, EveryTextureIsRebuiltFromItsSource) {
   EXPECT_EQ(px.getPixel32(4, 30), 0xFF0000FFu);
   EXPECT_EQ(px.getPixel32(20, 30), 0xFFFFFF00u);
   EXPECT_EQ(px.getPixel32(36, 30), 0xFF000000u);
+  EXPECT_EQ(px.getPixel32(52, 30), 0xFFFF00FFu);
 }
 
 TEST_F(ContextLoss, ACorruptFileLeavesTheTextureEmptyWithoutFailing) {

@@ -264,14 +264,14 @@ bool PuzzleDraggingItem::isPointInside(core::Point p) const {
     return false;
   const core::Point q = getRotatedRectPoint(360 - currentAngle_, p, bodyCentre());
   const AssetsManager& registry = AssetsManager::getInstance();
-  const media::BitmapPtr page = registry.getAtlasImageByTextureName(name());
+  const media::CoverageMaskPtr page = registry.getAtlasImageByTextureName(name());
   if (!page) return false;
   const core::Rect place = registry.getTextureInAtlasBounds(name());
   const double u = IMAGE_STORED_SCALE * q.x - imagePlace_.x;
   const double v = IMAGE_STORED_SCALE * q.y - imagePlace_.y;
   // Beyond this piece's own kept pixels the page shows other pieces.
   if (!(u >= 0 && v >= 0 && u < place.width && v < place.height)) return false;
-  return page->getPixel32(static_cast<int>(place.x + u), static_cast<int>(place.y + v)) != 0;
+  return page->covers(static_cast<int>(place.x + u), static_cast<int>(place.y + v));
 }
 
 core::Point PuzzleDraggingItem::getRotatedRectPoint(double a, core::Point p, core::Point centre) {
