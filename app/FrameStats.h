@@ -14,8 +14,10 @@ namespace app {
 // The game's own figures as plain text, a line a frame:
 //   frame N SCREEN CPU_MS DRAW_CALLS UPLOADS
 // SCREEN the current screen's class, CPU_MS the main thread's CPU time for
-// the frame's own work (presenting left out), UPLOADS the textures sent to
-// the GPU during the frame; and a line a load or screen switch:
+// the frame's own work (presenting left out), DRAW_CALLS the draw calls one
+// pass over the frame takes (a frame passes only over what changed),
+// UPLOADS the textures sent to the GPU during the frame; and a line a load
+// or screen switch:
 //   load WHAT MS
 // followed by the process's resident memory in KiB just then:
 //   memory WHAT KB

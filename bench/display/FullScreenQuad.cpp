@@ -1,20 +1,19 @@
 // The floor of a frame on a fill-bound renderer: one opaque textured quad
 // over the whole window, drawn and presented N times. The texture is a
 // picture of the logical stage (half the device on each side), magnified as
-// the game shows its background. Time it as a whole process, against the
-// game on the same device (bench/frame-cost does both): Mesa's software
-// rasteriser fills on threads of its own, and may do so only when it must,
-// up to the exit, so only the process's total CPU time tells the fill.
+// the game shows its background. It goes to SDL directly, so that the floor
+// does not move with what gpu::Renderer leaves undrawn. Time it as a whole
+// process, against the game on the same device (bench/frame-cost does both):
+// Mesa's software rasteriser fills on threads of its own, and may do so
+// only when it must, up to the exit, so only the process's total CPU time
+// tells the fill.
 //   fullscreen_quad WxH FRAMES      (with SDL_VIDEODRIVER=offscreen)
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <string>
 
-#include "display/Image.h"
-#include "display/Renderer.h"
-#include "display/Stage.h"
-#include "display/Texture.h"
+#include "media/Bitmap.h"
 #include "platform/Window.h"
 
 int main(int argc, char** argv) {
@@ -25,17 +24,25 @@ int main(int argc, char** argv) {
   }
   const int frames = std::atoi(argv[2]);
   plat::Window window(plat::Window::Options{"fullscreen quad", w, h, false});
-  gpu::Renderer renderer(window.sdlWindow());
-  renderer.setViewport({0, 0, double(w), double(h)}, w / 2.0, h / 2.0);
-  auto picture = std::make_shared<media::Bitmap>(w / 2, h / 2, true, 0xFF6AA84F);
-  picture->fillRect({0, 0, w / 4.0, h / 4.0}, 0xFF3D85C6);
-  gpu::Stage stage(w / 2.0, h / 2.0);
-  stage.addChild(std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(renderer, picture)));
-  for (int i = 0; i < frames; ++i) {
-    renderer.renderFrame(stage);
-    renderer.present();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window.sdlWindow(), -1, 0);
+  media::Bitmap picture(w / 2, h / 2, true, 0xFF6AA84F);
+  picture.fillRect({0, 0, w / 4.0, h / 4.0}, 0xFF3D85C6);
+  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                      picture.width(), picture.height())
+                                  : nullptr;
+  if (!texture) {
+    std::fprintf(stderr, "fullscreen_quad: %s\n", SDL_GetError());
+    return 1;
   }
-  std::printf("%d frames of %dx%d, %d draw call(s) a frame, cleared: %s\n", frames, w, h, renderer.drawCalls(),
-              renderer.clearedLastFrame() ? "yes" : "no");
+  SDL_UpdateTexture(texture, nullptr, picture.data(), picture.strideBytes());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  for (int i = 0; i < frames; ++i) {
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+  std::printf("%d frames of %dx%d, one opaque quad a frame\n", frames, w, h);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
   return 0;
 }

@@ -47,6 +47,7 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   height_ = h;
   measureOpacity(bitmap);
   ++renderer_->uploads_;
+  generation_ = ++renderer_->textureGenerations_;
   if (renderer_->premultiplied()) {
     SDL_UpdateTexture(texture_, nullptr, bitmap.data(), bitmap.strideBytes());
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "display/TextureSource.h"
@@ -29,6 +30,9 @@ class GpuTexture {
   int height() const { return height_; }
   SDL_Texture* sdlTexture() const { return texture_; }
   bool released() const { return released_; }
+  // Changes with every upload, and no two uploads of any textures of one
+  // renderer share one: what was drawn from a generation is still right.
+  uint64_t generation() const { return generation_; }
   // True when every texel of [x0, x1) x [y0, y1) is opaque; texels past the
   // page's edge count as the edge texel, as the sampler clamps them.
   bool opaqueOver(int x0, int y0, int x1, int y1) const;
@@ -49,6 +53,7 @@ class GpuTexture {
   int width_ = 0;
   int height_ = 0;
   bool released_ = false;
+  uint64_t generation_ = 0;
   // Per row, the widest run of opaque texels [begin, end): enough to tell a
   // picture that covers the screen, wherever it lies on its page.
   struct OpaqueRun {

@@ -47,6 +47,9 @@ Renderer::Renderer(SDL_Window* window, const std::string& driver) {
     normalBlend_ = SDL_BLENDMODE_BLEND;
     screenBlend_ = SDL_BLENDMODE_ADD;
   }
+  // SDL's software renderer maps texels differently inside a clip, so a
+  // part of the frame drawn again would not match what is around it.
+  clipsExactly_ = driverName() != "software";
   const Point size = outputSize();
   setViewport({0, 0, size.x, size.y}, size.x, size.y);
 }
@@ -58,6 +61,7 @@ Renderer::~Renderer() {
     t->renderer_ = nullptr;
   }
   if (overlay_) SDL_DestroyTexture(overlay_);
+  if (frame_) SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
 }
 
@@ -78,32 +82,114 @@ void Renderer::setViewport(Rect devicePx, double stageWidth, double stageHeight)
   stageHeight_ = stageHeight > 0 ? stageHeight : 1;
 }
 
+SDL_Rect Renderer::viewportPixels() const {
+  return {static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.width),
+          static_cast<int>(viewport_.height)};
+}
+
 int Renderer::sdlBlend(BlendMode blend) const { return blend == BlendMode::Screen ? screenBlend_ : normalBlend_; }
 
 void Renderer::renderFrame(const DisplayObject& stage) {
-  drawCalls_ = 0;
-  batches_.clear();
-  vertices_.clear();
-  indices_.clear();
+  list_.clear();
   clearPending_ = true;
-  const SDL_Rect vp{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.width),
-                    static_cast<int>(viewport_.height)};
+  const SDL_Rect vp = viewportPixels();
   const Point output = outputSize();
   target_ = {-static_cast<double>(vp.x), -static_cast<double>(vp.y), output.x, output.y};
   const Matrix toTarget = Matrix::scaling(vp.w / stageWidth_, vp.h / stageHeight_);
   renderObject(stage, toTarget, 1.0, BlendMode::Normal);
   lastCleared_ = clearPending_;
+  clearPending_ = false;
+  listOverlayRects();
+
+  const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+  keepFrameTexture(width, height);
+  findDamage(width, height);
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  for (const PixelRect& area : damage_.rects()) drawPass(area);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
-  if (clearPending_) {
-    SDL_SetRenderDrawColor(renderer_, (clearRgb_ >> 16) & 0xFF, (clearRgb_ >> 8) & 0xFF, clearRgb_ & 0xFF, 0xFF);
-    SDL_RenderClear(renderer_);
-    clearPending_ = false;
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
-  SDL_RenderSetViewport(renderer_, &vp);
-  submit();
+  lastDrawCalls_ = static_cast<int>(list_.batches().size() + overlayRects_.size());
+
+  std::swap(list_, previous_);
+  std::swap(overlayRects_, previousOverlayRects_);
+  previousOverlayAlpha_ = overlayAlpha_;
+  overlayUploads_.reset(overlayWidth_, overlayHeight_);
+  drawnViewport_ = viewport_;
+  drawnClearRgb_ = clearRgb_;
+  drawnCleared_ = lastCleared_;
+  redrawAll_ = false;
+}
+
+void Renderer::keepFrameTexture(int width, int height) {
+  if (frame_ && (frameWidth_ != width || frameHeight_ != height)) {
+    SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+  }
+  if (frame_ || width <= 0 || height <= 0) return;
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!frame_) return;
+  // Copied 1:1 over whatever the window held.
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+  frameWidth_ = width;
+  frameHeight_ = height;
+  redrawAll_ = true;
+}
+
+void Renderer::findDamage(int width, int height) {
+  damage_.reset(width, height);
+  if (!frame_ || !clipsExactly_ || redrawAll_ || drawnViewport_ != viewport_ || drawnCleared_ != lastCleared_ ||
+      (lastCleared_ && drawnClearRgb_ != clearRgb_)) {
+    damage_.addAll();
+    return;
+  }
+  const SDL_Rect vp = viewportPixels();
+  list_.diff(previous_, vp.x, vp.y, damage_);
+  if (overlayRects_ != previousOverlayRects_ || overlayAlpha_ != previousOverlayAlpha_) {
+    for (const PixelRect& r : overlayRects_) addOverlayDamage(r);
+    for (const PixelRect& r : previousOverlayRects_) addOverlayDamage(r);
+    return;
+  }
+  for (const PixelRect& upload : overlayUploads_.rects())
+    for (const PixelRect& r : overlayRects_) addOverlayDamage(upload.intersected(r));
+}
+
+void Renderer::addOverlayDamage(const PixelRect& overlayArea) {
+  if (overlayArea.empty() || overlayWidth_ <= 0 || overlayHeight_ <= 0) return;
+  const double sx = static_cast<double>(frameWidth_) / overlayWidth_;
+  const double sy = static_cast<double>(frameHeight_) / overlayHeight_;
+  damage_.add(overlayArea.x0 * sx, overlayArea.y0 * sy, overlayArea.x1 * sx, overlayArea.y1 * sy);
+}
+
+// The whole frame, clipped to one area of the target: the clear (SDL's
+// clear would ignore the clip), the tree in its viewport, the overlay.
+void Renderer::drawPass(const PixelRect& area) {
+  const SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
   SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (lastCleared_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (clearRgb_ >> 16) & 0xFF, (clearRgb_ >> 8) & 0xFF, clearRgb_ & 0xFF, 0xFF);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  const SDL_Rect vp = viewportPixels();
+  const PixelRect inViewport = area.intersected({vp.x, vp.y, vp.x + vp.w, vp.y + vp.h});
+  if (!inViewport.empty()) {
+    SDL_RenderSetViewport(renderer_, &vp);
+    // The clip is set after the viewport, relative to it.
+    const SDL_Rect treeClip{inViewport.x0 - vp.x, inViewport.y0 - vp.y, inViewport.x1 - inViewport.x0,
+                            inViewport.y1 - inViewport.y0};
+    SDL_RenderSetClipRect(renderer_, &treeClip);
+    submit();
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
   drawOverlay();
-  lastDrawCalls_ = drawCalls_;
 }
 
 void Renderer::throttleFrames() {
@@ -116,6 +202,7 @@ void Renderer::present() {
 }
 
 media::Bitmap Renderer::readPixels() {
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   SDL_RenderSetViewport(renderer_, nullptr);
   const Point size = outputSize();
   media::Bitmap out(size.x, size.y, true, 0);
@@ -124,6 +211,7 @@ media::Bitmap Renderer::readPixels() {
     const std::size_t n = static_cast<std::size_t>(out.width()) * out.height();
     for (std::size_t i = 0; i < n; ++i) out.data()[i] |= 0xFF000000u;
   }
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
   return out;
 }
 
@@ -133,11 +221,6 @@ void Renderer::renderObject(const DisplayObject& object, const Matrix& parentToT
   const Matrix toTarget = object.transformationMatrix().then(parentToTarget);
   const BlendMode blend = object.blendMode() == BlendMode::Auto ? parentBlend : object.blendMode();
   object.render(*this, toTarget, parentAlpha * object.alpha(), blend);
-}
-
-void Renderer::prepareBatch(const GpuTexture* texture, BlendMode blend) {
-  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) return;
-  batches_.push_back({texture, blend, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
 }
 
 // An axis-aligned quad, opaque where it lands on the whole target. The
@@ -181,56 +264,41 @@ void Renderer::drawQuad(const GpuTexture* texture, const Point corners[4], const
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);
   // What lies under an opaque cover of the whole target never shows.
   if (a == 0xFF && blend == BlendMode::Normal && coversTarget(texture, corners, uv)) {
-    batches_.clear();
-    vertices_.clear();
-    indices_.clear();
+    list_.clear();
     clearPending_ = false;
   }
-  prepareBatch(texture, blend);
-  const int base = static_cast<int>(vertices_.size()) - batches_.back().firstVertex;
   // SDL refuses a whole batch over one coordinate outside 0..1, as a region
   // reaching past its page would give.
   auto unit = [](double v) { return static_cast<float>(std::fmin(std::fmax(v, 0.0), 1.0)); };
+  DrawList::Vertex vertices[4];
   for (int i = 0; i < 4; ++i)
-    vertices_.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), r, g, b, a,
-                         unit(uv[i].x), unit(uv[i].y)});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    vertices[i] = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), r, g, b, a, unit(uv[i].x),
+                   unit(uv[i].y)};
+  list_.addQuad(texture, blend, vertices);
 }
 
 void Renderer::drawTriangles(const std::vector<Point>& points, uint32_t rgb, double alpha, BlendMode blend) {
   if (points.empty()) return;
-  prepareBatch(nullptr, blend);
   const double m = premultiplied_ ? alpha : 1.0;
   const uint8_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * m), g = channel(((rgb >> 8) & 0xFF) / 255.0 * m),
                 b = channel((rgb & 0xFF) / 255.0 * m), a = channel(alpha);
-  const int first = batches_.back().firstVertex;
-  for (const Point& p : points) {
-    indices_.push_back(static_cast<int>(vertices_.size()) - first);
-    vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a, 0, 0});
-  }
+  list_.beginTriangles(blend);
+  for (const Point& p : points) list_.addTriangleVertex({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a, 0, 0});
 }
 
 void Renderer::submit() {
-  constexpr int stride = sizeof(Vertex);
-  for (std::size_t i = 0; i < batches_.size(); ++i) {
-    const Batch& batch = batches_[i];
-    const bool last = i + 1 == batches_.size();
-    const int vertexEnd = last ? static_cast<int>(vertices_.size()) : batches_[i + 1].firstVertex;
-    const int indexEnd = last ? static_cast<int>(indices_.size()) : batches_[i + 1].firstIndex;
-    if (indexEnd == batch.firstIndex) continue;
+  constexpr int stride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : list_.batches()) {
     SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture() : nullptr;
     const auto mode = static_cast<SDL_BlendMode>(sdlBlend(batch.blend));
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    const Vertex& first = vertices_[static_cast<std::size_t>(batch.firstVertex)];
+    const DrawList::Vertex& first = list_.vertices()[static_cast<std::size_t>(batch.firstVertex)];
     SDL_RenderGeometryRaw(renderer_, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.r), stride,
-                          &first.u, stride, vertexEnd - batch.firstVertex, &indices_[static_cast<std::size_t>(batch.firstIndex)],
-                          indexEnd - batch.firstIndex, sizeof(int));
-    ++drawCalls_;
+                          &first.u, stride, batch.vertexCount,
+                          &list_.indices()[static_cast<std::size_t>(batch.firstIndex)], batch.indexCount,
+                          sizeof(int));
   }
-  batches_.clear();
-  vertices_.clear();
-  indices_.clear();
 }
 
 void Renderer::updateOverlay(const media::Bitmap& pixels) {
@@ -246,6 +314,7 @@ void Renderer::updateOverlay(const media::Bitmap& pixels) {
     if (!overlay_) return;
     overlayWidth_ = w;
     overlayHeight_ = h;
+    overlayUploads_.reset(w, h);
   }
   uploadOverlayRows(pixels, 0, 0, w, h);
 }
@@ -264,6 +333,7 @@ void Renderer::updateOverlay(const media::Bitmap& pixels, const Rect& area) {
 void Renderer::uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1) {
   const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   ++uploads_;
+  overlayUploads_.add(PixelRect{x0, y0, x1, y1});
   if (premultiplied_) {
     SDL_UpdateTexture(overlay_, &rect, pixels.row(y0) + x0, pixels.strideBytes());
     return;
@@ -289,32 +359,38 @@ void Renderer::setOverlayAreas(const std::vector<Rect>& areas) {
 
 void Renderer::setOverlayAlpha(double alpha) { overlayAlpha_ = channel(alpha); }
 
-void Renderer::drawOverlay() {
+void Renderer::listOverlayRects() {
+  overlayRects_.clear();
   if (!overlayShown_ || !overlay_ || overlayAlpha_ == 0) return;
+  if (!overlayAreasSet_) {
+    overlayRects_.push_back({0, 0, overlayWidth_, overlayHeight_});
+    return;
+  }
+  // Only the parts that show anything need a pass.
+  for (const Rect& area : overlayAreas_) {
+    const PixelRect r{std::clamp(static_cast<int>(std::floor(area.x)), 0, overlayWidth_),
+                      std::clamp(static_cast<int>(std::floor(area.y)), 0, overlayHeight_),
+                      std::clamp(static_cast<int>(std::ceil(area.right())), 0, overlayWidth_),
+                      std::clamp(static_cast<int>(std::ceil(area.bottom())), 0, overlayHeight_)};
+    if (!r.empty()) overlayRects_.push_back(r);
+  }
+}
+
+void Renderer::drawOverlay() {
+  if (overlayRects_.empty()) return;
   SDL_SetTextureBlendMode(overlay_, static_cast<SDL_BlendMode>(normalBlend_));
   // Premultiplied texels fade by scaling their colour with their alpha.
   const uint8_t colour = premultiplied_ ? overlayAlpha_ : 255;
   SDL_SetTextureColorMod(overlay_, colour, colour, colour);
   SDL_SetTextureAlphaMod(overlay_, overlayAlpha_);
-  if (!overlayAreasSet_) {
-    SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
-    ++drawCalls_;
-    return;
-  }
-  // The overlay is shown 1:1 with the target; its empty parts need no pass.
+  // The overlay is stretched over the whole target.
   const Point output = outputSize();
   const double sx = output.x / overlayWidth_, sy = output.y / overlayHeight_;
-  for (const Rect& area : overlayAreas_) {
-    const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, overlayWidth_);
-    const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, overlayHeight_);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(area.right())), 0, overlayWidth_);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(area.bottom())), 0, overlayHeight_);
-    if (x1 <= x0 || y1 <= y0) continue;
-    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-    const SDL_FRect to{static_cast<float>(x0 * sx), static_cast<float>(y0 * sy), static_cast<float>((x1 - x0) * sx),
-                       static_cast<float>((y1 - y0) * sy)};
+  for (const PixelRect& r : overlayRects_) {
+    const SDL_Rect from{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    const SDL_FRect to{static_cast<float>(r.x0 * sx), static_cast<float>(r.y0 * sy),
+                       static_cast<float>((r.x1 - r.x0) * sx), static_cast<float>((r.y1 - r.y0) * sy)};
     SDL_RenderCopyF(renderer_, overlay_, &from, &to);
-    ++drawCalls_;
   }
 }
 
@@ -324,6 +400,10 @@ int Renderer::restoreTextures() {
     if (!t->released() && !t->restore()) ++failed;
   // The overlay comes back with the caller's next whole upload.
   releaseOverlay();
+  // The frame's texture may have lost its pixels with the rest.
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = nullptr;
+  redrawAll_ = true;
   return failed;
 }
 

@@ -8,9 +8,12 @@
 
 #include "core/Geometry.h"
 #include "display/BlendMode.h"
+#include "display/DamageRegion.h"
+#include "display/DrawList.h"
 #include "display/FrameThrottle.h"
 #include "media/Bitmap.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -29,8 +32,11 @@ class GpuTexture;
 // ONE_MINUS_SRC_ALPHA), screen is (ONE, ONE_MINUS_SRC_COLOR). Triangles are
 // collected while the texture and the blend mode stay the same and sent as
 // one draw call. A frame is sent whole at its end, so an opaque picture that
-// covers the whole target drops the clear and everything drawn before it:
-// on a fill-bound device each pixel is then written about once. Back ends without custom blend modes (SDL's software
+// covers the whole target drops the clear and everything drawn before it.
+// The frame is composed in a texture kept between frames and copied to the
+// window: only where this frame's draw list or overlay differs from the
+// last one's is it drawn again, so on a fill-bound device a steady frame
+// costs little more than the copy. Back ends without custom blend modes (SDL's software
 // renderer) fall back to straight-alpha textures with SDL's BLEND for
 // normal and ADD for screen, which is brighter than screen where both the
 // picture and what lies below are light.
@@ -55,11 +61,18 @@ class Renderer {
   Rect viewport() const { return viewport_; }
   void setClearColor(uint32_t rgb) { clearRgb_ = rgb; }
 
-  // Clears, draws the tree and the overlay above it. drawCalls() then tells
-  // how many draw calls the frame took.
+  // Draws the tree and the overlay above it where they changed since the
+  // last frame, and copies the frame to the window.
   void renderFrame(const DisplayObject& stage);
+  // The draw calls one pass over the last frame takes: its batches and the
+  // overlay's areas. The frame made that pass once per redrawn rectangle
+  // (none when nothing changed), then one more to copy itself to the window.
   int drawCalls() const { return lastDrawCalls_; }
-  // Whether the last frame cleared the target (no opaque cover hid it).
+  // Where the last frame was drawn again, in target pixels.
+  const DamageRegion& redrawnLastFrame() const { return damage_; }
+  // The next frame is drawn whole, whatever changed.
+  void redrawAll() { redrawAll_ = true; }
+  // Whether the last frame's list starts with the clear (no opaque cover hid it).
   bool clearedLastFrame() const { return lastCleared_; }
   // Texture uploads since the renderer was made: pages, and overlay updates.
   uint64_t uploads() const { return uploads_; }
@@ -68,7 +81,7 @@ class Renderer {
   // FrameThrottle): for a long unpaced run, whose frames would otherwise pile
   // up in the driver. A short test leaves it off and lets the driver run ahead.
   void throttleFrames();
-  // The pixels of the render target as drawn so far (opaque).
+  // The pixels of the frame as drawn so far (opaque).
   media::Bitmap readPixels();
 
   // A device-sized picture drawn above the tree, uploaded as one texture; the classic display is composited through it. No copy is
@@ -108,22 +121,15 @@ class Renderer {
 
  private:
   friend class GpuTexture;
-  struct Vertex {
-    float x, y;
-    uint8_t r, g, b, a;
-    float u, v;
-  };
-  // A run of triangles of one texture and blend mode; indices count from firstVertex.
-  struct Batch {
-    const GpuTexture* texture;
-    BlendMode blend;
-    int firstVertex;
-    int firstIndex;
-  };
   void submit();
-  void prepareBatch(const GpuTexture* texture, BlendMode blend);
   bool coversTarget(const GpuTexture* texture, const Point corners[4], const Point uv[4]) const;
   int sdlBlend(BlendMode blend) const;
+  SDL_Rect viewportPixels() const;
+  void keepFrameTexture(int width, int height);
+  void findDamage(int width, int height);
+  void drawPass(const PixelRect& area);
+  void listOverlayRects();
+  void addOverlayDamage(const PixelRect& overlayArea);
   void drawOverlay();
   void uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1);
 
@@ -137,18 +143,30 @@ class Renderer {
   uint32_t clearRgb_ = 0;
 
   std::unordered_set<GpuTexture*> textures_;
+  uint64_t textureGenerations_ = 0;
 
-  // The frame so far, sent by submit(); kept between frames for their capacity.
-  std::vector<Batch> batches_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
+  // This frame's list and the last one's, swapped at the end of a frame.
+  DrawList list_;
+  DrawList previous_;
   bool clearPending_ = false;
   // The render target in viewport coordinates, for the cover test.
   Rect target_;
-  int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
   bool lastCleared_ = false;
   uint64_t uploads_ = 0;
+
+  // The composed frame; null where the back end draws to no texture, and
+  // then every frame is drawn whole to the window.
+  SDL_Texture* frame_ = nullptr;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  bool redrawAll_ = true;
+  // Whether a pass clipped to part of the target draws there what a whole one does.
+  bool clipsExactly_ = true;
+  DamageRegion damage_;
+  // What the frame in the texture was drawn with besides its list.
+  Rect drawnViewport_;
+  uint32_t drawnClearRgb_ = 0;
+  bool drawnCleared_ = false;
 
   SDL_Texture* overlay_ = nullptr;
   int overlayWidth_ = 0, overlayHeight_ = 0;
@@ -156,6 +174,12 @@ class Renderer {
   bool overlayAreasSet_ = false;
   std::vector<Rect> overlayAreas_;
   uint8_t overlayAlpha_ = 255;
+  // The overlay's parts this frame and the last drew, in its own pixels.
+  std::vector<PixelRect> overlayRects_;
+  std::vector<PixelRect> previousOverlayRects_;
+  uint8_t previousOverlayAlpha_ = 255;
+  // What was uploaded to the overlay since the last frame.
+  DamageRegion overlayUploads_;
   // Straight-alpha rows for back ends without premultiplied blending.
   std::vector<uint32_t> straight_;
 };
