@@ -140,13 +140,15 @@ void MossbankGame::runLoadingStep() {
       showProgress(0.40);
       break;
     case 5:
-      AssetsManager::getInstance().generateMainMenu();
+      AssetsManager::getInstance().generateMainMenu(setDone());
+      waitForCompletion();
       showProgress(0.50);
-      break;
+      return;
     case 6:
-      AssetsManager::getInstance().generatePlayView();
+      AssetsManager::getInstance().generatePlayView(setDone());
+      waitForCompletion();
       showProgress(0.60);
-      break;
+      return;
     case 7:
       break;
     case 8:
@@ -171,6 +173,16 @@ void MossbankGame::runLoadingStep() {
   }
   ++loadStep;
   paramFromLastStep.reset();
+}
+
+std::function<void(const std::string& error)> MossbankGame::setDone() {
+  const std::weak_ptr<DisplayObject> self = weak_from_this();
+  const uint32_t step = loadStep;
+  return [self, step](const std::string& error) {
+    // A start-up that cannot finish would leave the splash up for ever.
+    if (!error.empty()) throw core::FatalFault("start-up step " + std::to_string(step) + " failed: " + error);
+    if (auto root = self.lock()) static_cast<MossbankGame&>(*root).nextStepContinue();
+  };
 }
 
 void MossbankGame::waitForCompletion() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <functional>
+#include <string>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,6 +84,8 @@ class MossbankGame : public gpu::Sprite {
  private:
   void runLoadingStep();
   void waitForCompletion();
+  // The completion of an atlas set's step.
+  std::function<void(const std::string& error)> setDone();
   void createScreens();
   void createMenus();
   void finishLoading();

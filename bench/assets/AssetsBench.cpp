@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/Application.h"
 #include "core/Loop.h"
@@ -46,8 +49,12 @@ struct Device {
     statics.setNewVersion(true);
     assets.generateBackground();
     assets.saveBackground();
-    assets.generateMainMenu();
-    assets.generatePlayView();
+    for (auto step : {&game::AssetsManager::generateMainMenu, &game::AssetsManager::generatePlayView}) {
+      std::optional<std::string> built;
+      (assets.*step)([&built](const std::string& error) { built = error; });
+      while (!built) loop.advanceFrames(1, 16);
+      if (!built->empty()) throw std::runtime_error(*built);
+    }
     statics.setNewVersion(false);
   }
 

@@ -15,6 +15,7 @@
 #include "media/Bitmap.h"
 #include "media/CoverageMask.h"
 #include "media/PngFileSource.h"
+#include "media/WorkerQueue.h"
 #include "platform/AppStorage.h"
 #include "vector/Library.h"
 #include "vector/Sprite.h"
@@ -124,8 +125,16 @@ class AssetsManager {
   void generateMainMenuTexture(std::function<void()> done) { generateViewTexture("main_menu", std::move(done)); }
 
   // Start-up steps: both scales, then the main-menu set, built or reused.
-  void generateMainMenu();
-  void generatePlayView();
+  // A set that must be built is drawn on worker threads while the loop goes
+  // on; done runs later on this thread, once, when its files are written (or
+  // kept in memory, see addGraphics), with an empty text, or with why it
+  // could not be built.
+  using SetDone = std::function<void(const std::string& error)>;
+  void generateMainMenu(SetDone done);
+  void generatePlayView(SetDone done);
+  // Gives up a set build in progress, waiting for its threads: for the end
+  // of a run. Its done never runs; the set stays untrusted.
+  void cancelBuilds() { builder_.shutdown(); }
   void generateBackground();
   void saveBackground();
   // Calls back once, later, with the background texture bound to its file.
@@ -151,15 +160,36 @@ class AssetsManager {
     std::vector<std::string> names;
   };
 
+  // A set's pages drawn and encoded, off this thread, and the main-menu
+  // scale its build found; or why it could not be built.
+  struct DrawnSet {
+    std::vector<UnsavedPage> pages;
+    std::vector<std::vector<uint8_t>> pngs;
+    double mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
+    std::string error;
+  };
+
   // The renderer set by the entry; throws std::logic_error when there is none.
   static gpu::Renderer& uploadRenderer();
-  void buildMainMenuSet();
-  void buildPlayViewSet();
-  bool rebuildSet(const std::string& prefix);
+  // The sets' builds, on any thread: the art's parts at their scales, paged and drawn.
+  static DrawnSet drawMainMenuSet(vec::Library& art, const core::Rect& stage, double fitInRatio);
+  static DrawnSet drawPlayViewSet(vec::Library& art, const core::Rect& stage, double fitInRatio);
+  // Pages the items as the file-cached form has them and draws and encodes
+  // every page, the pages in parallel.
+  static DrawnSet drawPages(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix);
+  static void addTextTextures(vec::Sprite& clip, const std::vector<std::string>& names, double mainMenuScale,
+                              double fitScale);
+  // Whatever the set had cached is void from here on; its names are marked
+  // as being built until storeSet.
+  void beginSet(const std::string& prefix, const std::vector<std::string>& names);
+  // Writes the drawn pages as prefix<n>.png and .xml and records them, as addGraphics says.
+  bool storeSet(const std::string& prefix, DrawnSet drawn);
+  // Builds a known set (the main-menu or the play-view one) on the builder;
+  // false, and nothing started, for any other prefix.
+  bool buildSet(const std::string& prefix, SetDone done);
   void loadSet(const std::string& prefix, std::function<void()> done, bool mayRebuild);
   void registerLoaded(const std::string& prefix, const std::vector<std::shared_ptr<gpu::TextureAtlas>>& atlases);
   void registerUnsaved(const std::string& prefix);
-  void addTextTextures(vec::Sprite& clip, const std::vector<std::string>& names) const;
   media::BitmapPtr drawBackground() const;
   std::string failureText(const std::string& name, const TextureAssociateEntry& entry) const;
 
@@ -168,6 +198,8 @@ class AssetsManager {
   std::map<std::string, std::vector<UnsavedPage>> unsaved_;
   media::BitmapPtr background_;
   std::unique_ptr<media::PngFileSource> backgroundSource_;
+  // Last, so that a build in progress ends before anything it reports to.
+  media::WorkerQueue builder_;
 
   static inline core::Rect stage_{};
 };

@@ -2,6 +2,7 @@
 // and loading a cached set back into the registry.
 
 #include "core/Loop.h"
+#include "core/ParallelFor.h"
 #include "display/TextureSource.h"
 #include "game/assets/AssetsManager.h"
 #include "game/assets/ShelfRule.h"
@@ -107,53 +108,64 @@ bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const 
     for (std::size_t page = 0; page < drawn.pages.size(); ++page) addDrawnPage(drawn, page);
     return true;
   }
+  std::vector<std::string> names;
+  for (const vec::DisplayObjectPtr& item : items) names.push_back(item->name());
+  beginSet(prefix, names);
+  return storeSet(prefix, drawPages(std::move(items), prefix));
+}
+
+AssetsManager::DrawnSet AssetsManager::drawPages(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {
   const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items));
-  std::vector<std::vector<std::string>> pageNames;
-  for (const vec::SpritePtr& page : pages) pageNames.push_back(namesOn(*page));
+  DrawnSet drawn;
+  drawn.pages.resize(pages.size());
+  drawn.pngs.resize(pages.size());
+  // Each page is a tree of its own, so the pages can be drawn side by side.
+  core::parallelFor(pages.size(), [&](std::size_t n) {
+    vec::Sprite& page = *pages[n];
+    const std::string file = prefix + std::to_string(n + 1);
+    DynamicAtlas::DrawnPage drawnPage =
+        DynamicAtlas::drawPage(page, DynamicAtlas::DEFAULT_CANVAS_WIDTH, 1, 0, true, false, file);
+    drawn.pages[n] = UnsavedPage{drawnPage.canvas, atlasDescriptionText(drawnPage.description->document_element()),
+                                 namesOn(page)};
+    drawn.pngs[n] = media::encodePng(*drawnPage.canvas);
+  });
+  return drawn;
+}
 
-  // Whatever this set had cached is void from the first page file on.
+void AssetsManager::beginSet(const std::string& prefix, const std::vector<std::string>& names) {
   services_.store.saveProperty(prefix, int64_t{0});
+  for (const std::string& name : names) {
+    TextureAssociateEntry mark;
+    mark.tmp = true;
+    textureAssociate_[name] = mark;
+  }
+}
+
+bool AssetsManager::storeSet(const std::string& prefix, DrawnSet drawn) {
   bool written = true;
-  std::vector<UnsavedPage> built;
-
-  for (std::size_t n = 1; n <= pages.size(); ++n) {
-    vec::Sprite& page = *pages[n - 1];
-    const std::vector<std::string>& names = pageNames[n - 1];
-    for (const std::string& name : names) {
-      TextureAssociateEntry mark;
-      mark.tmp = true;
-      textureAssociate_[name] = mark;
-    }
-
-    const std::string file = prefix + std::to_string(n);
-    DynamicAtlas::fromClipContainer(page, 1, 0, true, false, file);
-    const std::string description = atlasDescriptionText(DynamicAtlas::lastGeneratedXML->document_element());
+  std::vector<std::vector<std::string>> pageNames;
+  for (std::size_t n = 0; n < drawn.pages.size(); ++n) {
+    const UnsavedPage& page = drawn.pages[n];
+    const std::string file = prefix + std::to_string(n + 1);
     if (written) {
-      std::vector<uint8_t> png = media::encodePng(*DynamicAtlas::lastCanvasGenerated);
-      std::vector<uint8_t> xml(description.begin(), description.end());
-      written = !png.empty() && services_.device.saveToFile(png, file + ".png") &&
+      std::vector<uint8_t> xml(page.description.begin(), page.description.end());
+      written = !drawn.pngs[n].empty() && services_.device.saveToFile(drawn.pngs[n], file + ".png") &&
                 services_.device.saveToFile(xml, file + ".xml");
     }
-    built.push_back(UnsavedPage{DynamicAtlas::lastCanvasGenerated, description, names});
-    for (const std::string& name : names) textureAssociate_.erase(name);
+    pageNames.push_back(page.names);
+    for (const std::string& name : page.names) textureAssociate_.erase(name);
   }
-  DynamicAtlas::lastPositions.reset();
-  DynamicAtlas::lastCanvasGenerated.reset();
 
   if (!written) {
     // No trusted cache this time; the pages stay in memory so the set can still be shown this run.
-    unsaved_[prefix] = std::move(built);
+    unsaved_[prefix] = std::move(drawn.pages);
     return false;
   }
-  for (UnsavedPage& page : built) page.canvas->dispose();
+  for (UnsavedPage& page : drawn.pages) page.canvas->dispose();
   unsaved_.erase(prefix);
   services_.store.associateTextures(prefix, pageNames);
   return true;
 }
-
-}  // namespace game
-
-namespace game {
 
 void AssetsManager::generateViewTexture(const std::string& prefix, std::function<void()> done) {
   loadSet(prefix, std::move(done), true);
@@ -178,14 +190,17 @@ void AssetsManager::loadSet(const std::string& prefix, std::function<void()> don
         // A page is missing or damaged: the cache is void, so the next start
         // rebuilds it too; rebuild now and load once more rather than wait for ever.
         services_.store.saveProperty(loaded, int64_t{0});
-        if (!rebuildSet(loaded)) {
+        const bool rebuilding = buildSet(loaded, [this, loaded, done](const std::string& error) {
+          if (!error.empty()) throw std::runtime_error("rebuilding " + loaded + ": " + error);
+          loadSet(loaded, done, false);
+        });
+        if (!rebuilding) {
           registerLoaded(loaded, atlases);
           done();
           return;
         }
         for (const auto& atlas : atlases)
           if (atlas) atlas->dispose();
-        loadSet(loaded, std::move(done), false);
       },
       std::move(done));
 }

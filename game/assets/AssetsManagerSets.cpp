@@ -2,8 +2,11 @@
 // play-view set from GameAssets, with the text textures made for them.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
+#include "core/Loop.h"
+#include "core/ParallelFor.h"
 #include "game/assets/AssetsManager.h"
 #include "game/utils/BitmapUtils.h"
 #include "game/utils/Cloner.h"
@@ -67,25 +70,33 @@ std::vector<vec::DisplayObjectPtr> partsInOrder(vec::Sprite& clip, const std::st
 
 }  // namespace
 
-void AssetsManager::addTextTextures(vec::Sprite& clip, const std::vector<std::string>& names) const {
-  for (const TextTexture& t : kTextTextures) {
-    if (std::find(names.begin(), names.end(), t.name) == names.end()) continue;
+void AssetsManager::addTextTextures(vec::Sprite& clip, const std::vector<std::string>& names, double mainMenuScale,
+                                    double fitScale) {
+  std::vector<const TextTexture*> wanted;
+  for (const TextTexture& t : kTextTextures)
+    if (std::find(names.begin(), names.end(), t.name) != names.end()) wanted.push_back(&t);
+  // Each caption is drawn on its own: side by side.
+  std::vector<media::BitmapPtr> cropped(wanted.size());
+  core::parallelFor(wanted.size(), [&](std::size_t i) {
+    const TextTexture& t = *wanted[i];
     media::BitmapPtr text = BitmapUtils::getBitmapText(t.text, "Allgemeine", t.fontSize, 0xF7931E, 1, 0x603813);
     const double kept = std::trunc(text->height() - t.rowsRemoved);
-    media::BitmapPtr cropped = BitmapUtils::getCroppedBitmap(*text, 0, t.topCut, text->width(), kept);
+    cropped[i] = BitmapUtils::getCroppedBitmap(*text, 0, t.topCut, text->width(), kept);
     text->dispose();
-    const double scale = t.mainMenuScale ? mainMenuRatio : fitInRatio;
-    auto picture = std::make_shared<vec::Bitmap>(cropped, true);
+  });
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const double scale = wanted[i]->mainMenuScale ? mainMenuScale : fitScale;
+    auto picture = std::make_shared<vec::Bitmap>(cropped[i], true);
     picture->setScaleX(scale);
     picture->setScaleY(scale);
     auto holder = std::make_shared<vec::Sprite>();
-    holder->setName(t.name);
+    holder->setName(wanted[i]->name);
     holder->addChild(picture);
     clip.addChild(holder);
   }
 }
 
-void AssetsManager::generateMainMenu() {
+void AssetsManager::generateMainMenu(SetDone done) {
   fitInRatio = fitInRatioForStage();
   if (!SaveLoadData::IS_NEW_VERSION && services_.store.getCanvases(kMainMenu) != 0) {
     const auto stored = services_.store.getProperty("mainMenuRatio");
@@ -93,20 +104,23 @@ void AssetsManager::generateMainMenu() {
     // Cached art without a usable scale cannot be laid out: build it again.
     if (ratio && std::isfinite(*ratio) && *ratio > 0) {
       mainMenuRatio = *ratio;
-      if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) return;
+      if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) {
+        core::post([done = std::move(done)] { done(""); });
+        return;
+      }
     }
   }
-  buildMainMenuSet();
+  buildSet(kMainMenu, std::move(done));
 }
 
-void AssetsManager::buildMainMenuSet() {
+AssetsManager::DrawnSet AssetsManager::drawMainMenuSet(vec::Library& art, const core::Rect& stage, double fitInRatio) {
   const std::string symbol = "AssetsHolder";
-  vec::MovieClipPtr clip = makeClip(services_.art, symbol);
+  vec::MovieClipPtr clip = makeClip(art, symbol);
   const std::vector<std::string>& names = mainMenuTextureNames();
 
   vec::DisplayObject& back = *vec::requiredPart(*clip, symbol, "main_menu_back_mc");
-  back.setWidth(stage_.width);
-  mainMenuRatio = back.scaleX();
+  back.setWidth(stage.width);
+  const double mainMenuRatio = back.scaleX();
   back.setScaleY(mainMenuRatio);
 
   std::vector<std::string> atMainMenuScale = {"rateUs_mc", "mossbank_top", "fly_sheep"};
@@ -115,8 +129,7 @@ void AssetsManager::buildMainMenuSet() {
   for (const std::string& name : atMainMenuScale)
     scaleBy(*vec::requiredPart(*clip, symbol, name), mainMenuRatio, mainMenuRatio);
 
-  services_.store.saveProperty("mainMenuRatio", mainMenuRatio);
-  addTextTextures(*clip, names);
+  addTextTextures(*clip, names, mainMenuRatio, fitInRatio);
 
   for (const char* name : {"lock", "closeButton", "loadGame_mc", "loadBox"})
     scaleBy(*vec::requiredPart(*clip, symbol, name), fitInRatio, fitInRatio);
@@ -132,22 +145,27 @@ void AssetsManager::buildMainMenuSet() {
   logo2->setName("logo_mc2");
   clip->addChild(logo2);
 
-  addGraphics(partsInOrder(*clip, symbol, names), kMainMenu);
+  DrawnSet drawn = drawPages(partsInOrder(*clip, symbol, names), kMainMenu);
+  drawn.mainMenuRatio = mainMenuRatio;
+  return drawn;
 }
 
-void AssetsManager::generatePlayView() {
-  if (isCacheTrusted(kPlayView)) return;
-  buildPlayViewSet();
+void AssetsManager::generatePlayView(SetDone done) {
+  if (isCacheTrusted(kPlayView)) {
+    core::post([done = std::move(done)] { done(""); });
+    return;
+  }
+  buildSet(kPlayView, std::move(done));
 }
 
-void AssetsManager::buildPlayViewSet() {
+AssetsManager::DrawnSet AssetsManager::drawPlayViewSet(vec::Library& art, const core::Rect& stage, double fitInRatio) {
   const std::string symbol = "GameAssets";
-  vec::MovieClipPtr clip = makeClip(services_.art, symbol);
+  vec::MovieClipPtr clip = makeClip(art, symbol);
   const std::vector<std::string>& names = playViewTextureNames();
 
   vec::DisplayObject& ele1 = *vec::requiredPart(*clip, symbol, "ele1");
-  ele1.setWidth(stage_.width / 1.63);
-  ele1.setHeight(stage_.height / 1.63);
+  ele1.setWidth(stage.width / 1.63);
+  ele1.setHeight(stage.height / 1.63);
   for (int i = 2; i <= 7; ++i) {
     vec::DisplayObject& frame = *vec::requiredPart(*clip, symbol, numbered("ele", i));
     frame.setScaleX(ele1.scaleX());
@@ -163,19 +181,41 @@ void AssetsManager::buildPlayViewSet() {
                                       [&](const TextTexture& t) { return name == t.name; });
     if (!ownScale && !madeHere) scaleBy(*vec::requiredPart(*clip, symbol, name), fitInRatio, fitInRatio);
   }
-  addTextTextures(*clip, names);
+  // No main-menu caption is among the play view's names.
+  addTextTextures(*clip, names, std::numeric_limits<double>::quiet_NaN(), fitInRatio);
 
-  addGraphics(partsInOrder(*clip, symbol, names), kPlayView);
+  return drawPages(partsInOrder(*clip, symbol, names), kPlayView);
 }
 
-bool AssetsManager::rebuildSet(const std::string& prefix) {
-  if (prefix == kMainMenu) {
-    buildMainMenuSet();
-  } else if (prefix == kPlayView) {
-    buildPlayViewSet();
-  } else {
-    return false;
-  }
+bool AssetsManager::buildSet(const std::string& prefix, SetDone done) {
+  const bool mainMenu = prefix == kMainMenu;
+  if (!mainMenu && prefix != kPlayView) return false;
+  beginSet(prefix, mainMenu ? mainMenuTextureNames() : playViewTextureNames());
+  const double fit = fitInRatio;
+  const core::Rect stage = stage_;
+  // Drawing a set takes several frames' time: the workers draw it while the loop goes on.
+  builder_.submit([this, prefix, mainMenu, stage, fit, done = std::move(done)](const std::atomic<bool>&) {
+    auto drawn = std::make_shared<DrawnSet>();
+    try {
+      *drawn = mainMenu ? drawMainMenuSet(services_.art, stage, fit) : drawPlayViewSet(services_.art, stage, fit);
+    } catch (const std::exception& e) {
+      drawn->error = e.what();
+    }
+    return media::WorkerQueue::Continuation([this, prefix, mainMenu, drawn, done] {
+      if (!drawn->error.empty()) {
+        for (const std::string& name : mainMenu ? mainMenuTextureNames() : playViewTextureNames())
+          textureAssociate_.erase(name);
+        done(drawn->error);
+        return;
+      }
+      if (mainMenu) {
+        mainMenuRatio = drawn->mainMenuRatio;
+        services_.store.saveProperty("mainMenuRatio", mainMenuRatio);
+      }
+      storeSet(prefix, std::move(*drawn));
+      done("");
+    });
+  });
   return true;
 }
 

@@ -244,8 +244,9 @@ GameHost::~GameHost() {
   application.keyUp.remove(this);
   window_.pointer.remove(pointer_);
   classicStage_->removeChildren();
-  // A load this run started posts to its loop; it ends with the run.
+  // A load or build this run started posts to its loop; it ends with the run.
   AtlasLoader::cancel();
+  AssetsManager::getInstance().cancelBuilds();
   // Every static back as it was, the sounds going while the loop still exists.
   statics_.reset();
 }

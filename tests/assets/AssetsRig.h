@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -90,9 +91,16 @@ struct PipelineStart {
     assets.saveBackground();
     assets.generateBackgroundTexture([this](gpu::TexturePtr texture) { background = std::move(texture); });
     const bool arrived = gpu.runUntil([this] { return background != nullptr; });
-    assets.generateMainMenu();
-    assets.generatePlayView();
-    return arrived;
+    return arrived && runSetStep(gpu, &game::AssetsManager::generateMainMenu).empty() &&
+           runSetStep(gpu, &game::AssetsManager::generatePlayView).empty();
+  }
+
+  // Runs an atlas set's step to its end; why the set could not be built, empty when it could.
+  std::string runSetStep(GpuLoop& gpu, void (game::AssetsManager::*step)(game::AssetsManager::SetDone)) {
+    std::optional<std::string> result;
+    (assets.*step)([&result](const std::string& error) { result = error; });
+    if (!gpu.runUntil([&result] { return result.has_value(); })) return "the step never completed";
+    return *result;
   }
 
   // Loads a cached set; true when done was called.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "AssetsRig.h"
 #include "TempDir.h"
@@ -162,7 +164,7 @@ TEST_F(AtlasCache, ABuildStoppedAfterItsFirstPageFileIsNeverTrusted) {
   start();
   ASSERT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
   const ino_t oldPage = inodeOf(file("main_menu1.png"));
-  current->assets.generateMainMenu();
+  ASSERT_EQ(current->runSetStep(gpu, &AssetsManager::generateMainMenu), "");
   EXPECT_NE(inodeOf(file("main_menu1.png")), oldPage);
   EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 0u);
   EXPECT_FALSE(current->assets.isCacheTrusted("main_menu"));
@@ -170,10 +172,45 @@ TEST_F(AtlasCache, ABuildStoppedAfterItsFirstPageFileIsNeverTrusted) {
   std::filesystem::remove(file("main_menu1.xml"));
   start();
   ASSERT_FALSE(game::SaveLoadData::IS_NEW_VERSION);
-  current->assets.generateMainMenu();
+  ASSERT_EQ(current->runSetStep(gpu, &AssetsManager::generateMainMenu), "");
   EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 1u);
   ASSERT_TRUE(current->load(gpu, "main_menu"));
   expectSetShown(AssetsManager::mainMenuTextureNames());
+}
+
+TEST_F(AtlasCache, ABuildGivenUpWithItsRunIsNeverTrustedAndTheNextStartBuildsItAgain) {
+  start();
+  bool done = false;
+  current->assets.generateMainMenu([&done](const std::string&) { done = true; });
+  current->assets.cancelBuilds();  // as the end of a run does
+  gpu.loop.advanceFrames(20, 16);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(current->assets.isCacheTrusted("main_menu"));
+
+  start();
+  ASSERT_EQ(current->runSetStep(gpu, &AssetsManager::generateMainMenu), "");
+  EXPECT_TRUE(current->assets.isCacheTrusted("main_menu"));
+  ASSERT_TRUE(current->load(gpu, "main_menu"));
+  expectSetShown(AssetsManager::mainMenuTextureNames());
+}
+
+TEST(AtlasSetBuild, PagesDrawnSideBySideComeOutTheSameOnEveryBuild) {
+  TempDir dirs;
+  GpuLoop gpu;
+  std::vector<std::map<std::string, std::string>> builds;
+  for (const char* run : {"a", "b"}) {
+    PipelineStart start(dirs.path() / run, dirs.path() / run / "store", kRealArt, 2048, 1536);
+    ASSERT_EQ(start.runSetStep(gpu, &AssetsManager::generateMainMenu), "");
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dirs.path() / run)) {
+      if (entry.path().filename().string().rfind("main_menu", 0) != 0) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    builds.push_back(std::move(files));
+  }
+  EXPECT_GE(builds[0].size(), 4u) << "at least two pages, each a picture and a description";
+  EXPECT_TRUE(builds[0] == builds[1]);
 }
 
 TEST_F(AtlasCache, DamagedPageFilesAreFoundAtLoadAndTheSetRebuilt) {
@@ -273,7 +310,7 @@ TEST(AtlasSetArt, MissingArtIsNamedInTheFailure) {
 
   GpuLoop gpu;
   PipelineStart start(dirs.path() / "data", dirs.path() / "store", art, 1024, 768);
-  start.assets.generateMainMenu();
+  ASSERT_EQ(start.runSetStep(gpu, &AssetsManager::generateMainMenu), "");
   const auto failure = [](const std::function<void()>& step) {
     try {
       step();
@@ -282,7 +319,7 @@ TEST(AtlasSetArt, MissingArtIsNamedInTheFailure) {
     }
     return std::string("no failure");
   };
-  EXPECT_EQ(failure([&] { start.assets.generatePlayView(); }), "art GameAssets has no part named bubble");
+  EXPECT_EQ(start.runSetStep(gpu, &AssetsManager::generatePlayView), "art GameAssets has no part named bubble");
   EXPECT_EQ(failure([&] { start.assets.generateBackground(); }).rfind("art BackgoundViewAssets: ", 0), 0u);
   EXPECT_EQ(start.saveLoad.getCanvases("play_view"), 0u);
 }

@@ -157,9 +157,33 @@ TEST_F(EntryTest, StartUpAdvancesTheBarInOrderRegistersTheFontsAndFadesTheSplash
   ASSERT_EQ(MainProject::splashScreen, splash);
   EXPECT_GT(splash->alpha(), 0);
   EXPECT_LT(splash->alpha(), 1);
+  // The fade is the overlay's: the classic surface is not drawn again for it.
+  EXPECT_NEAR(classicStage->surfaceAlpha(), splash->alpha(), 1e-9);
+  EXPECT_TRUE(classicStage->redrawn().empty());
   frames(8);
   EXPECT_EQ(MainProject::splashScreen, nullptr);
   EXPECT_EQ(splash->parent(), nullptr);
+}
+
+TEST(StartUpTest, ARunThatEndsWhileItsAtlasSetsAreBuiltLeavesNoBuildBehind) {
+  const auto inSetStep = [] {
+    const auto* root = game::MossbankGame::lastInstance;
+    return root && root->loadStep >= 5;
+  };
+  {
+    game::GameHost host({.deviceWidth = 1024, .deviceHeight = 768, .assetsDir = MOSSBANK_SOURCE_ASSETS});
+    host.launch();
+    ASSERT_TRUE(host.framesUntil(inSetStep, 3000));
+  }
+  // The next run on a fresh data directory builds its sets again and goes on.
+  game::GameHost host({.deviceWidth = 1024, .deviceHeight = 768, .assetsDir = MOSSBANK_SOURCE_ASSETS});
+  host.launch();
+  ASSERT_TRUE(host.framesUntil(
+      [] {
+        const auto* root = game::MossbankGame::lastInstance;
+        return root && root->loadStep > 6;
+      },
+      3000));
 }
 
 TEST_F(EntryTest, BackWhileTheSplashIsUpExits) {

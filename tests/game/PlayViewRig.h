@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +31,12 @@ class PlayViewRig {
               .asIfLaunched = true}),
         engine(host.engine()) {
     auto& assets = game::AssetsManager::getInstance();
-    assets.generateMainMenu();
-    assets.generatePlayView();
+    for (auto step : {&game::AssetsManager::generateMainMenu, &game::AssetsManager::generatePlayView}) {
+      std::optional<std::string> built;
+      (assets.*step)([&built](const std::string& error) { built = error; });
+      if (!host.framesUntil([&built] { return built.has_value(); }) || !built->empty())
+        throw std::runtime_error("an atlas set was not built: " + built.value_or("it never finished"));
+    }
     bool registered = false;
     assets.generatePlayViewTexture([&registered] { registered = true; });
     if (!host.framesUntil([&registered] { return registered; }))
