@@ -14,7 +14,11 @@ set -eu
 game=$1 template=$2
 if [ $# -eq 2 ]; then
   rm -rf "$template"
-  "$game" --device 1024x768 --data "$template" --frames 60
+  # Frames enough for the start-up to build and write every set on its workers.
+  "$game" --device 1024x768 --data "$template" --frames 300
+  for file in background.png main_menu1.png main_menu1.xml play_view1.png play_view1.xml; do
+    [ -f "$template/$file" ] || { echo "the first start wrote no $file"; exit 1; }
+  done
   sqlite3 "$template/mossbank.db" "INSERT OR REPLACE INTO kv (key, value) VALUES ('unlocked', 7)"
   ls -l "$template"
   exit
