@@ -26,21 +26,25 @@ SoundLibrary::Clip SoundLibrary::loadClip(const std::string& name) const {
   return loaded;
 }
 
-const SoundLibrary::Entry& SoundLibrary::keep(const std::string& name, const Clip& loaded) {
+std::shared_ptr<Sound> SoundLibrary::enter(const std::string& name, const Clip& loaded, bool keep) {
   Entry& entry = loaded_[name];
   entry.error = loaded.error;
-  if (loaded.clip) entry.sound = std::make_shared<Sound>(backend_, *loaded.clip, channels_);
-  return entry;
+  if (!loaded.clip) return nullptr;
+  auto sound = std::make_shared<Sound>(backend_, *loaded.clip, channels_);
+  if (keep) entry.kept = sound;
+  entry.held = sound;
+  return sound;
 }
 
 std::shared_ptr<Sound> SoundLibrary::sound(const std::string& name) {
-  if (const auto found = loaded_.find(name); found != loaded_.end()) return found->second.sound;
-  return keep(name, loadClip(name)).sound;
+  if (const auto found = loaded_.find(name); found != loaded_.end() && found->second.settled())
+    return found->second.sound();
+  return enter(name, loadClip(name), true);
 }
 
 void SoundLibrary::loadInBackground(const std::string& name, Delivery onLoaded) {
-  if (const auto found = loaded_.find(name); found != loaded_.end()) {
-    onLoaded(found->second.sound);
+  if (const auto found = loaded_.find(name); found != loaded_.end() && found->second.settled()) {
+    onLoaded(found->second.sound());
     return;
   }
   auto& waiting = waiting_[name];
@@ -51,13 +55,15 @@ void SoundLibrary::loadInBackground(const std::string& name, Delivery onLoaded) 
     return [this, name, loaded = std::move(loaded)] {
       const auto waiters = std::move(waiting_[name]);
       waiting_.erase(name);
+      std::shared_ptr<Sound> sound;
       // A use on the main thread in the meantime loaded it already.
-      if (const auto found = loaded_.find(name); found != loaded_.end()) {
+      if (const auto found = loaded_.find(name); found != loaded_.end() && found->second.settled()) {
         if (loaded.clip) backend_->freeClip(*loaded.clip);
+        sound = found->second.sound();
       } else {
-        keep(name, loaded);
+        sound = enter(name, loaded, false);
       }
-      const auto sound = loaded_[name].sound;
+      // Held here until every waiter has it: with no waiter left it goes at once.
       for (const auto& deliver : waiters) deliver(sound);
     };
   });

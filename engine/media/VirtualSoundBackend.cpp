@@ -36,6 +36,11 @@ void VirtualSoundBackend::freeClip(ClipId clip) {
   clips_.erase(clip);
 }
 
+std::size_t VirtualSoundBackend::loadedCount() const {
+  std::lock_guard lock(clipsMutex_);
+  return clips_.size();
+}
+
 std::optional<PlaybackId> VirtualSoundBackend::play(ClipId clip, double volume) {
   double length = 0;
   {

@@ -28,6 +28,8 @@ class VirtualSoundBackend final : public SoundBackend {
 
   // What a test may look at.
   std::size_t playingCount() const { return playing_.size(); }
+  // Clips loaded and not yet freed.
+  std::size_t loadedCount() const;
   // The volume of a playback, or none once it has ended.
   std::optional<double> volumeOf(PlaybackId playback) const;
 

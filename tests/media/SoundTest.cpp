@@ -142,6 +142,52 @@ TEST_F(SoundTest, BackgroundLoadsDeliverOnALaterTurnWhatALoadOnTheSpotWouldGive)
   EXPECT_TRUE(atOnce) << "a loaded sound is handed over at once";
 }
 
+TEST_F(SoundTest, ASongLoadedInTheBackgroundIsFreedWithItsLastHolderAndLoadsAgain) {
+  const auto arrive = [this](const std::string& name) {
+    std::shared_ptr<Sound> got;
+    bool delivered = false;
+    library.loadInBackground(name, [&](const auto& sound) {
+      got = sound;
+      delivered = true;
+    });
+    for (int turn = 0; turn < 2000 && !delivered; ++turn) {
+      loop.advanceFrames(1, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(delivered) << name;
+    return got;
+  };
+  library.sound("soundfx1");
+  std::shared_ptr<Sound> song = arrive("clockfxa");
+  ASSERT_NE(song, nullptr);
+  EXPECT_EQ(backend->loadedCount(), 2u);
+  EXPECT_EQ(library.sound("clockfxa"), song) << "held, it is the one the library hands out";
+
+  // Its playback's channel holds it too; with the last holder gone it is freed.
+  std::shared_ptr<SoundChannel> channel = song->play();
+  ASSERT_NE(channel, nullptr);
+  song.reset();
+  EXPECT_EQ(backend->loadedCount(), 2u);
+  channel.reset();
+  EXPECT_EQ(backend->loadedCount(), 1u) << "only the effect, loaded on the spot, stays";
+  EXPECT_EQ(backend->playingCount(), 0u);
+
+  song = arrive("clockfxa");
+  ASSERT_NE(song, nullptr) << "asked for again, it is loaded again";
+  EXPECT_EQ(backend->loadedCount(), 2u);
+  song.reset();
+  EXPECT_EQ(backend->loadedCount(), 1u);
+
+  // A delivery nobody keeps frees the clip at once.
+  library.loadInBackground("clockfxa", [](const auto&) {});
+  for (int turn = 0; turn < 200; ++turn) {
+    loop.advanceFrames(1, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(backend->loadedCount(), 1u);
+  EXPECT_NE(library.sound("soundfx1"), nullptr);
+}
+
 TEST_F(SoundTest, DroppingTheChannelLetsTheSoundPlayOn) {
   library.sound("soundfx1")->play();
   EXPECT_EQ(backend->playingCount(), 1u);
