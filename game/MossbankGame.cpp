@@ -31,7 +31,7 @@
 #include "game/views/main_menu/MainMenuView.h"
 #include "game/views/maps/MapsView.h"
 #include "media/FileBytes.h"
-#include "media/ImageFile.h"
+#include "media/PngFileSource.h"
 #include "platform/AppStorage.h"
 #include "tween/To.h"
 
@@ -45,17 +45,16 @@ std::filesystem::path packagedFile(const std::string& name) {
   return *path;
 }
 
-// A bitmap font from its packaged page picture and descriptor, registered
+// A bitmap font from its page picture and its packaged descriptor, registered
 // under the face name the descriptor gives. The page can be rebuilt from its
 // file after a lost context.
-void registerFont(gpu::Renderer& renderer, const std::string& picture, const std::string& descriptor) {
-  const auto picturePath = packagedFile(picture);
-  const media::ImageResult page = media::loadImageFile(picturePath);
-  if (!page) throw std::runtime_error("font page " + picture + ": " + page.error);
+void registerFont(gpu::Renderer& renderer, const media::PngFileSource& picture, const media::ImageResult& page,
+                  const std::string& descriptor) {
+  if (!page) throw std::runtime_error("font page " + picture.file().filename().string() + ": " + page.error);
   std::string error;
   const auto xml = media::readFileBytes(packagedFile(descriptor), error);
   if (!xml) throw std::runtime_error("font descriptor " + descriptor + ": " + error);
-  auto texture = gpu::Texture::fromBitmap(renderer, *page.bitmap, gpu::TextureSource::file(picturePath));
+  auto texture = gpu::Texture::fromBitmap(renderer, *page.bitmap, gpu::TextureSource::file(picture.file()));
   page.bitmap->dispose();
   gpu::registerBitmapFont(gpu::BitmapFont::fromXml(
       std::move(texture), std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size())));
@@ -110,10 +109,10 @@ void MossbankGame::runLoadingStep() {
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
       ImagePrepairUtil::prepare(levels[22]);
       if (!MainProject::gpuEngine) throw std::logic_error("the GPU tree has not been created");
-      registerFont(MainProject::gpuEngine->renderer(), "fonts/allgemeineBitmap.png", GamePlayView::AllgemeineXml);
-      registerFont(MainProject::gpuEngine->renderer(), "fonts/myriadpro.png", GamePlayView::myriadpro);
+      loadFonts();
+      waitForCompletion();
       showProgress(0.11);
-      break;
+      return;
     case 1:
       AssetsManager::getInstance().generateBackground();
       showProgress(0.15);
@@ -183,6 +182,25 @@ std::function<void(const std::string& error)> MossbankGame::setDone() {
     if (!error.empty()) throw core::FatalFault("start-up step " + std::to_string(step) + " failed: " + error);
     if (auto root = self.lock()) static_cast<MossbankGame&>(*root).nextStepContinue();
   };
+}
+
+void MossbankGame::loadFonts() {
+  const std::pair<const char*, std::string> fonts[] = {{"fonts/allgemeineBitmap.png", GamePlayView::AllgemeineXml},
+                                                       {"fonts/myriadpro.png", GamePlayView::myriadpro}};
+  // Decoding the pages takes a frame's time or more: workers decode them side by side.
+  auto left = std::make_shared<std::size_t>(std::size(fonts));
+  for (const auto& [picture, descriptor] : fonts) {
+    media::PngFileSource& page = *fontPages_.emplace_back(std::make_unique<media::PngFileSource>(packagedFile(picture)));
+    page.loadAsync([this, &page, descriptor, left](const media::ImageResult& decoded) {
+      try {
+        registerFont(MainProject::gpuEngine->renderer(), page, decoded, descriptor);
+      } catch (const std::exception& e) {
+        // A start-up that cannot finish would leave the splash up for ever.
+        throw core::FatalFault(std::string("start-up step 0 failed: ") + e.what());
+      }
+      if (--*left == 0) nextStepContinue();
+    });
+  }
 }
 
 void MossbankGame::waitForCompletion() {

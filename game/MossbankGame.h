@@ -12,6 +12,7 @@
 #include "display/Sprite.h"
 #include "game/LevelRecord.h"
 #include "game/ScreenSwitch.h"
+#include "media/PngFileSource.h"
 
 namespace game {
 
@@ -84,6 +85,8 @@ class MossbankGame : public gpu::Sprite {
  private:
   void runLoadingStep();
   void waitForCompletion();
+  // Registers the bitmap fonts, their pages decoded on workers, then steps on.
+  void loadFonts();
   // The completion of an atlas set's step.
   std::function<void(const std::string& error)> setDone();
   void createScreens();
@@ -108,6 +111,8 @@ class MossbankGame : public gpu::Sprite {
   void showMap(const LevelRecord& record);
 
   core::TimerId stepWatchdog_ = 0;
+  // The fonts' pages; a decode still running ends with the game.
+  std::vector<std::unique_ptr<media::PngFileSource>> fontPages_;
 };
 
 }  // namespace game
