@@ -105,6 +105,7 @@ void TextField::setFieldSize(double width, double height) {
 }
 
 void TextField::layout() const {
+  const std::lock_guard lock(layoutMutex_);
   if (laidOut_) return;
   laidOut_ = true;
   lines_.clear();

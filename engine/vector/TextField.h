@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ class TextField : public DisplayObject {
   AutoSize autoSize_ = AutoSize::None;
   double boxWidth_ = 100, boxHeight_ = 100;
 
+  // A tree may be drawn on several threads at once: the first to need the layout makes it.
+  mutable std::mutex layoutMutex_;
   mutable bool laidOut_ = false;
   mutable std::vector<Line> lines_;
   mutable double ascent_ = 0, lineHeight_ = 0, textWidth_ = 0;

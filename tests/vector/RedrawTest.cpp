@@ -114,6 +114,17 @@ int channelGap(uint32_t a, uint32_t b) {
   return gap;
 }
 
+TEST(Redraw, ALargeAreaDrawnInBandsSideBySideMatchesOneWholeDraw) {
+  Scene s;  // its first render redraws the whole 320 x 240 stage, in bands
+  media::Bitmap full(320, 240, true, 0);
+  vec::draw(full, *s.stage);
+  int wrong = 0;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (channelGap(s.stage->surface().row(y)[x], full.row(y)[x]) > 1) ++wrong;
+  EXPECT_EQ(wrong, 0) << "pixels that differ from one whole draw";
+}
+
 TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
   struct Case {
     std::string what;
