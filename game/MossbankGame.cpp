@@ -189,9 +189,9 @@ void MossbankGame::loadFonts() {
                                                        {"fonts/myriadpro.png", GamePlayView::myriadpro}};
   // Decoding the pages takes a frame's time or more: workers decode them side by side.
   auto left = std::make_shared<std::size_t>(std::size(fonts));
-  for (const auto& [picture, descriptor] : fonts) {
-    media::PngFileSource& page = *fontPages_.emplace_back(std::make_unique<media::PngFileSource>(packagedFile(picture)));
-    page.loadAsync([this, &page, descriptor, left](const media::ImageResult& decoded) {
+  for (const auto& font : fonts) {
+    media::PngFileSource& page = *fontPages_.emplace_back(std::make_unique<media::PngFileSource>(packagedFile(font.first)));
+    page.loadAsync([this, &page, descriptor = font.second, left](const media::ImageResult& decoded) {
       try {
         registerFont(MainProject::gpuEngine->renderer(), page, decoded, descriptor);
       } catch (const std::exception& e) {
