@@ -14,6 +14,7 @@
 #include "game/textureAtlas/DynamicAtlas.h"
 #include "media/Bitmap.h"
 #include "media/CoverageMask.h"
+#include "media/PackedBitmap.h"
 #include "media/PngFileSource.h"
 #include "media/WorkerQueue.h"
 #include "platform/AppStorage.h"
@@ -103,10 +104,13 @@ class AssetsManager {
   bool addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix = "");
   // The in-memory pages of addGraphics, drawn but not registered: on any
   // thread, while the items are that thread's alone. pageSide is the
-  // canvas of every page but a small last one.
+  // canvas of every page but a small last one. Each page comes with its
+  // packed copy and its coverage, made on the drawing thread too.
   struct DrawnGraphics {
     std::vector<DynamicAtlas::DrawnPage> pages;
     std::vector<std::vector<std::string>> names;
+    std::vector<std::shared_ptr<const media::PackedBitmap>> packed;
+    std::vector<media::CoverageMaskPtr> coverage;
   };
   static DrawnGraphics drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide);
   // Uploads one drawn page and registers its names, as addGraphics does without a prefix.

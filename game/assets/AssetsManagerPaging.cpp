@@ -86,6 +86,9 @@ AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::Displa
       }
     }
     drawn.pages.push_back(DynamicAtlas::drawPage(page, side, 1, 0, true, false, std::to_string(n)));
+    const media::Bitmap& canvas = *drawn.pages.back().canvas;
+    drawn.packed.push_back(std::make_shared<const media::PackedBitmap>(canvas));
+    drawn.coverage.push_back(std::make_shared<const media::CoverageMask>(canvas));
   }
   return drawn;
 }
@@ -93,13 +96,13 @@ AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::Displa
 void AssetsManager::addDrawnPage(const DrawnGraphics& drawn, std::size_t page) {
   const DynamicAtlas::DrawnPage& drawnPage = drawn.pages.at(page);
   // The page's pixels stay only on the GPU: a packed copy brings them back, its coverage serves hit tests.
-  const media::Bitmap& canvas = *drawnPage.canvas;
+  auto packed = drawn.packed.at(page);
   auto atlas = std::make_shared<gpu::TextureAtlas>(
-      gpu::Texture::fromBitmap(uploadRenderer(), canvas, gpu::TextureSource::packed(canvas)),
+      gpu::Texture::fromBitmap(uploadRenderer(), *drawnPage.canvas,
+                               gpu::TextureSource::reader([packed] { return packed->unpack(); })),
       atlasDescriptionText(drawnPage.description->document_element()));
-  const auto coverage = std::make_shared<const media::CoverageMask>(canvas);
   for (const std::string& name : drawn.names.at(page))
-    textureAssociate_[name] = TextureAssociateEntry{atlas, coverage, drawnPage.positions};
+    textureAssociate_[name] = TextureAssociateEntry{atlas, drawn.coverage.at(page), drawnPage.positions};
 }
 
 bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {
