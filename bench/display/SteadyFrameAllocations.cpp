@@ -58,9 +58,13 @@ struct Board {
         window(plat::Window::Options{"bench", 1024, 768, false}),
         engine(window, loop, {0, 0, 1024, 768}, 512, 384),
         classic(std::make_shared<vec::Stage>(1024, 768)) {
+    paintOverlay = [this](const core::Rect& area, const media::Bitmap& pixels) {
+      engine.paintOverlay(classic->stageWidth(), classic->stageHeight(), area, pixels);
+    };
     loop.addHook(core::Phase::Frame, [this] {
-      classic->render();
-      engine.composeOverlay(classic->surface(), classic->redrawn(), classic->shownAreas(), classic->surfaceAlpha());
+      if (engine.overlayNeedsRepaint()) classic->repaintShown();
+      classic->render(paintOverlay);
+      engine.showOverlay(classic->shownAreas(), classic->surfaceAlpha());
     });
     engine.setOverlay(true);
     auto page = gpu::Texture::fromBitmap(engine.renderer(), std::make_shared<media::Bitmap>(256, 256, true, 0xFF80A040));
@@ -97,6 +101,7 @@ struct Board {
   plat::Window window;
   gpu::Engine engine;
   std::shared_ptr<vec::Stage> classic;
+  vec::Stage::AreaSink paintOverlay;
   std::vector<std::shared_ptr<gpu::Sprite>> pieces;
   std::shared_ptr<gpu::RotateGesture> rotation;
   double finger = 30;

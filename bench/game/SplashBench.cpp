@@ -15,7 +15,7 @@ struct Splash {
       : statics({.stage = core::Point{width / 2.0, height / 2.0}}), stage(std::make_shared<vec::Stage>(width, height)) {
     splash = std::make_shared<game::SplashScreen>();
     stage->addChild(splash);
-    stage->render();
+    stage->render(nullptr);
   }
   game::GameStatics statics;
   std::shared_ptr<vec::Stage> stage;
@@ -29,7 +29,7 @@ void BM_SplashFrameWithNewProgress(benchmark::State& state) {
   for (auto _ : state) {
     p = p >= 1 ? 0.1 : p + 0.01;
     s.splash->setProgress(p);
-    benchmark::DoNotOptimize(s.stage->render());
+    benchmark::DoNotOptimize(s.stage->render(nullptr));
   }
 }
 BENCHMARK(BM_SplashFrameWithNewProgress)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

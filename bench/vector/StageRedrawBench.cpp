@@ -39,8 +39,11 @@ struct SplashLike {
     bar = progress->getChildByName("bar");
     if (!bar) throw std::runtime_error("the progress bar art has no bar");
     fullWidth = bar->width();
-    stage->render();
-    renderer.updateOverlay(stage->surface());
+    paint = [this](const core::Rect& area, const media::Bitmap& pixels) {
+      renderer.updateOverlay(stage->stageWidth(), stage->stageHeight(), pixels, static_cast<int>(area.x),
+                             static_cast<int>(area.y));
+    };
+    stage->render(paint);
   }
 
   // The next frame's progress, 10 % to 100 % and round again.
@@ -53,6 +56,7 @@ struct SplashLike {
   gpu::Renderer renderer;
   vec::Library library;
   std::shared_ptr<vec::Stage> stage;
+  vec::Stage::AreaSink paint;
   vec::DisplayObject* bar = nullptr;
   double fullWidth = 0, progress = 0.1;
 };
@@ -62,8 +66,7 @@ void BM_SplashLikeFrame(benchmark::State& state) {
   SplashLike s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     s.advance();
-    if (s.stage->render())
-      for (const core::Rect& area : s.stage->redrawn()) s.renderer.updateOverlay(s.stage->surface(), area);
+    s.stage->render(s.paint);
   }
 }
 BENCHMARK(BM_SplashLikeFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
@@ -71,12 +74,12 @@ BENCHMARK(BM_SplashLikeFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(bench
 // For comparison, the same frame redrawn and uploaded whole.
 void BM_SplashLikeFrameRedrawnWhole(benchmark::State& state) {
   SplashLike s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  media::Bitmap whole = s.stage->surface();
+  media::Bitmap whole(s.stage->stageWidth(), s.stage->stageHeight(), true, 0);
   for (auto _ : state) {
     s.advance();
     std::memset(whole.data(), 0, static_cast<std::size_t>(whole.strideBytes()) * whole.height());
     vec::draw(whole, *s.stage);
-    s.renderer.updateOverlay(whole);
+    s.renderer.updateOverlay(whole.width(), whole.height(), whole, 0, 0);
   }
 }
 BENCHMARK(BM_SplashLikeFrameRedrawnWhole)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "display/Engine.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "media/Png.h"
@@ -66,20 +67,16 @@ void Engine::feedTouch(int id, TouchPhase phase, Point stagePoint) {
   if (target && touchable_) gestures_.feed(id, phase, stagePoint, target.get(), loop_.nowMillis());
 }
 
-void Engine::composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn,
-                            const std::vector<Rect>& shown, double alpha) {
+void Engine::paintOverlay(int width, int height, const Rect& area, const media::Bitmap& pixels) {
+  renderer_.updateOverlay(width, height, pixels, static_cast<int>(std::floor(area.x)),
+                          static_cast<int>(std::floor(area.y)));
+}
+
+void Engine::showOverlay(const std::vector<Rect>& shown, double alpha) {
   renderer_.setOverlayAreas(shown);
   renderer_.setOverlayAlpha(alpha);
-  if (shown.empty()) {
-    // Nothing shows: the texture's memory goes back until something does.
-    renderer_.releaseOverlay();
-    return;
-  }
-  if (renderer_.overlayNeedsUpload()) {
-    renderer_.updateOverlay(surface);
-  } else {
-    for (const Rect& area : redrawn) renderer_.updateOverlay(surface, area);
-  }
+  // Nothing shows: the texture's memory goes back until something does.
+  if (shown.empty()) renderer_.releaseOverlay();
 }
 
 bool Engine::writeFramePng(const std::filesystem::path& file, std::string* error) {

@@ -46,16 +46,16 @@ class Engine {
   void feedTouch(int id, TouchPhase phase, Point stagePoint);
   Point deviceToStage(Point devicePx) const;
 
-  // The device-sized picture above the tree (the classic display).
+  // The device-sized picture above the tree (the classic display), kept
+  // only as the overlay's texture, of width x height: each area drawn
+  // elsewhere goes up with paintOverlay.
   void setOverlay(bool shown) { renderer_.setOverlay(shown); }
-  void updateOverlay(const media::Bitmap& pixels) { renderer_.updateOverlay(pixels); }
-  void updateOverlay(const media::Bitmap& pixels, const Rect& area) { renderer_.updateOverlay(pixels, area); }
-  // Keeps the overlay in step with a surface drawn elsewhere: its redrawn
-  // areas go up (all of it when the overlay was lost or released), only the
-  // areas that show anything are drawn, faded by `alpha`, and while none
-  // does the overlay's texture is released.
-  void composeOverlay(const media::Bitmap& surface, const std::vector<Rect>& redrawn, const std::vector<Rect>& shown,
-                      double alpha);
+  void paintOverlay(int width, int height, const Rect& area, const media::Bitmap& pixels);
+  // Only the areas that show anything are drawn, faded by `alpha`; while
+  // none does the texture is released. Then, as after a lost context,
+  // overlayNeedsRepaint() asks for every area that shows to be painted again.
+  void showOverlay(const std::vector<Rect>& shown, double alpha);
+  bool overlayNeedsRepaint() const { return renderer_.overlayNeedsUpload(); }
 
   // Rebuilds every texture from its source; returns how many could not be.
   int simulateContextLoss() { return renderer_.simulateContextLoss(); }

@@ -301,48 +301,50 @@ void Renderer::submit() {
   }
 }
 
-void Renderer::updateOverlay(const media::Bitmap& pixels) {
-  const int w = pixels.width(), h = pixels.height();
-  if (pixels.disposed() || w <= 0 || h <= 0) return;
-  if (overlay_ && (overlayWidth_ != w || overlayHeight_ != h)) {
+void Renderer::updateOverlay(int width, int height, const media::Bitmap& pixels, int x, int y) {
+  if (width <= 0 || height <= 0 || pixels.disposed()) return;
+  if (overlay_ && (overlayWidth_ != width || overlayHeight_ != height)) {
     SDL_DestroyTexture(overlay_);
     overlay_ = nullptr;
   }
+  const PixelRect to{std::max(0, x), std::max(0, y), std::min(width, x + pixels.width()),
+                     std::min(height, y + pixels.height())};
   if (!overlay_) {
     // Static: a streaming texture would keep a second whole copy on our side.
-    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!overlay_) return;
-    overlayWidth_ = w;
-    overlayHeight_ = h;
-    overlayUploads_.reset(w, h);
+    overlayWidth_ = width;
+    overlayHeight_ = height;
+    overlayUploads_.reset(width, height);
+    if (to.x0 > 0 || to.y0 > 0 || to.x1 < width || to.y1 < height) clearOverlay();
   }
-  uploadOverlayRows(pixels, 0, 0, w, h);
+  if (!to.empty()) uploadOverlayRows(pixels, to.x0 - x, to.y0 - y, to);
 }
 
-void Renderer::updateOverlay(const media::Bitmap& pixels, const Rect& area) {
-  const int w = pixels.width(), h = pixels.height();
-  if (!overlay_ || overlayWidth_ != w || overlayHeight_ != h) return updateOverlay(pixels);
-  if (pixels.disposed()) return;
-  const auto clampTo = [](double v, int limit) { return v > 0 ? static_cast<int>(std::fmin(v, limit)) : 0; };
-  const int x0 = clampTo(std::floor(area.x), w), y0 = clampTo(std::floor(area.y), h);
-  const int x1 = clampTo(std::ceil(area.right()), w), y1 = clampTo(std::ceil(area.bottom()), h);
-  if (x1 <= x0 || y1 <= y0) return;
-  uploadOverlayRows(pixels, x0, y0, x1, y1);
+void Renderer::clearOverlay() {
+  // A band at a time: a whole screen of zeros would be a picture of its own.
+  constexpr int kRows = 32;
+  const std::vector<uint32_t> clear(static_cast<std::size_t>(overlayWidth_) * kRows, 0);
+  for (int y = 0; y < overlayHeight_; y += kRows) {
+    const SDL_Rect band{0, y, overlayWidth_, std::min(kRows, overlayHeight_ - y)};
+    SDL_UpdateTexture(overlay_, &band, clear.data(), overlayWidth_ * 4);
+  }
+  overlayUploads_.add(PixelRect{0, 0, overlayWidth_, overlayHeight_});
 }
 
-void Renderer::uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1) {
-  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+void Renderer::uploadOverlayRows(const media::Bitmap& pixels, int fromX, int fromY, const PixelRect& to) {
+  const SDL_Rect rect{to.x0, to.y0, to.x1 - to.x0, to.y1 - to.y0};
   ++uploads_;
-  overlayUploads_.add(PixelRect{x0, y0, x1, y1});
+  overlayUploads_.add(to);
   if (premultiplied_) {
-    SDL_UpdateTexture(overlay_, &rect, pixels.row(y0) + x0, pixels.strideBytes());
+    SDL_UpdateTexture(overlay_, &rect, pixels.row(fromY) + fromX, pixels.strideBytes());
     return;
   }
   straight_.resize(static_cast<std::size_t>(rect.w) * rect.h);
-  for (int y = y0; y < y1; ++y) {
-    const uint32_t* from = pixels.row(y) + x0;
-    uint32_t* to = straight_.data() + static_cast<std::size_t>(y - y0) * rect.w;
-    for (int x = 0; x < rect.w; ++x) to[x] = media::Bitmap::unpremultiply(from[x]);
+  for (int y = 0; y < rect.h; ++y) {
+    const uint32_t* from = pixels.row(fromY + y) + fromX;
+    uint32_t* into = straight_.data() + static_cast<std::size_t>(y) * rect.w;
+    for (int x = 0; x < rect.w; ++x) into[x] = media::Bitmap::unpremultiply(from[x]);
   }
   SDL_UpdateTexture(overlay_, &rect, straight_.data(), rect.w * 4);
 }

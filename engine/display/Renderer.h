@@ -84,13 +84,12 @@ class Renderer {
   // The pixels of the frame as drawn so far (opaque).
   media::Bitmap readPixels();
 
-  // A device-sized picture drawn above the tree, uploaded as one texture; the classic display is composited through it. No copy is
-  // kept: after a lost context overlayNeedsUpload() is true until the
-  // caller hands the picture over again.
-  void updateOverlay(const media::Bitmap& pixels);
-  // Uploads only the whole-pixel area of the same-sized picture; anything
-  // else (a new size, no texture yet) uploads it all.
-  void updateOverlay(const media::Bitmap& pixels, const Rect& area);
+  // A device-sized picture drawn above the tree, kept only as this one
+  // texture of width x height; the classic display is composited through it.
+  // Puts `pixels` there with their top-left at (x, y). A new overlay (the
+  // first, of another size, after releaseOverlay or a lost context) starts
+  // transparent; overlayNeedsUpload() is true until one is there.
+  void updateOverlay(int width, int height, const media::Bitmap& pixels, int x, int y);
   bool overlayNeedsUpload() const { return !overlay_; }
   // Frees the overlay's texture; the next update uploads the whole picture.
   void releaseOverlay();
@@ -131,7 +130,9 @@ class Renderer {
   void listOverlayRects();
   void addOverlayDamage(const PixelRect& overlayArea);
   void drawOverlay();
-  void uploadOverlayRows(const media::Bitmap& pixels, int x0, int y0, int x1, int y1);
+  void clearOverlay();
+  // Pixels of `pixels` from (fromX, fromY) to the overlay's `to`.
+  void uploadOverlayRows(const media::Bitmap& pixels, int fromX, int fromY, const PixelRect& to);
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameThrottle> throttle_;

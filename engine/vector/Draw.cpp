@@ -1,8 +1,10 @@
 #include "vector/Draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "core/ParallelFor.h"
 
@@ -40,25 +42,16 @@ struct PixelBox {
   int x0, y0, x1, y1;
 };
 
-// The whole-pixel areas inside the target, each large one cut into bands of
-// rows, about one a core; areas too small to share stay whole.
-std::vector<PixelBox> bandsOf(const std::vector<core::Rect>& areas, int width, int height) {
+// The target's rows cut into bands, about one a core; a target too small to
+// share stays whole.
+std::vector<PixelBox> bandsOf(int width, int height) {
   constexpr int kLeastRows = 64;
   constexpr long kLeastPixelsToShare = 256 * 256;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const bool shared = static_cast<long>(width) * height >= kLeastPixelsToShare;
+  const int count = shared ? std::clamp(height / kLeastRows, 1, cores) : 1;
   std::vector<PixelBox> bands;
-  for (const core::Rect& a : areas) {
-    const int x0 = std::clamp(static_cast<int>(a.x), 0, width);
-    const int x1 = std::clamp(static_cast<int>(a.right()), x0, width);
-    const int y0 = std::clamp(static_cast<int>(a.y), 0, height);
-    const int y1 = std::clamp(static_cast<int>(a.bottom()), y0, height);
-    if (x1 == x0 || y1 == y0) continue;
-    const int rows = y1 - y0;
-    const bool shared = static_cast<long>(x1 - x0) * rows >= kLeastPixelsToShare;
-    const int count = shared ? std::clamp(rows / kLeastRows, 1, cores) : 1;
-    for (int i = 0; i < count; ++i)
-      bands.push_back({x0, y0 + rows * i / count, x1, y0 + rows * (i + 1) / count});
-  }
+  for (int i = 0; i < count; ++i) bands.push_back({0, height * i / count, width, height * (i + 1) / count});
   return bands;
 }
 
@@ -74,19 +67,19 @@ void draw(media::Bitmap& target, const DisplayObject& source, const Matrix* matr
   });
 }
 
-void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas,
-            std::span<const DisplayObject* const> alphaLeftOut) {
-  if (target.disposed() || target.width() == 0 || target.height() == 0 || areas.empty()) return;
-  const std::vector<PixelBox> bands = bandsOf(areas, target.width(), target.height());
+void drawArea(media::Bitmap& target, const DisplayObject& source, core::Point origin,
+              std::span<const DisplayObject* const> alphaLeftOut) {
+  if (target.disposed() || target.width() == 0 || target.height() == 0) return;
+  const Matrix shift = Matrix::translation(-std::floor(origin.x), -std::floor(origin.y));
+  const std::vector<PixelBox> bands = bandsOf(target.width(), target.height());
   // Each band clips the same drawing to rows of its own, so the bands are drawn side by side.
   core::parallelFor(bands.size(), [&](std::size_t i) {
     const PixelBox& band = bands[i];
-    for (int y = band.y0; y < band.y1; ++y)
-      std::memset(target.row(y) + band.x0, 0, static_cast<std::size_t>(band.x1 - band.x0) * 4);
+    for (int y = band.y0; y < band.y1; ++y) std::memset(target.row(y), 0, static_cast<std::size_t>(target.strideBytes()));
     onPixels(target, [&](cairo_t* cr) {
       cairo_rectangle(cr, band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
       cairo_clip(cr);
-      RenderContext ctx = contextFor(cr, source, Matrix{}, ColorTransform{}, false);
+      RenderContext ctx = contextFor(cr, source, shift, ColorTransform{}, false);
       ctx.alphaLeftOut = alphaLeftOut;
       renderContents(source, ctx);
     });

@@ -16,10 +16,11 @@ namespace vec {
 void draw(media::Bitmap& target, const DisplayObject& source, const Matrix* matrix = nullptr,
           const ColorTransform* color = nullptr, bool smoothing = false);
 
-// Clears the whole-pixel areas of `target` and draws `source` again inside
-// them alone, as draw() with no extras would, but for the descendants in
-// `alphaLeftOut`, drawn as if opaque; pixels elsewhere stay.
-void redraw(media::Bitmap& target, const DisplayObject& source, const std::vector<core::Rect>& areas,
-            std::span<const DisplayObject* const> alphaLeftOut = {});
+// Draws the part of `source` that `target` stands for, its top-left pixel at
+// `origin` (whole pixels) of what draw() with no extras would draw: the same
+// pixels, but for the descendants in `alphaLeftOut`, drawn as if opaque.
+// `target` is cleared first.
+void drawArea(media::Bitmap& target, const DisplayObject& source, core::Point origin,
+              std::span<const DisplayObject* const> alphaLeftOut = {});
 
 }  // namespace vec

@@ -10,6 +10,9 @@
 namespace vec {
 namespace {
 
+// Enough for a moving button or a spinner, redrawn frame after frame.
+constexpr std::size_t kKeptAreaPixels = 256 * 256;
+
 bool maskCovers(const DisplayObject& mask, Point global);
 
 // Deepest visible object whose content lies under the point.
@@ -78,7 +81,6 @@ Stage::Stage(int width, int height)
       height_(std::max(0, height)),
       fullWidth_(width_),
       fullHeight_(height_),
-      surface_(width_, height_, true, 0),
       damage_(width_, height_) {}
 
 void Stage::setSize(int width, int height) {
@@ -87,7 +89,6 @@ void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  surface_ = media::Bitmap(width_, height_, true, 0);
   damage_ = Damage(width_, height_);
   redrawAll_ = true;
 }
@@ -182,7 +183,22 @@ void Stage::refindAlphaLeftOut() {
   for (const auto& object : now) alphaLeftOutNow_.push_back(object.get());
 }
 
-bool Stage::render() {
+void Stage::repaintShown() {
+  for (const core::Rect& area : shown_) damage_.add(area);
+}
+
+void Stage::paintArea(const core::Rect& area, const AreaSink& paint) {
+  const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+  if (w <= 0 || h <= 0) return;
+  if (!areaPixels_ || areaPixels_->width() != w || areaPixels_->height() != h)
+    areaPixels_ = std::make_unique<media::Bitmap>(w, h, true, 0);
+  drawArea(*areaPixels_, *this, {area.x, area.y}, alphaLeftOutNow_);
+  if (paint) paint(area, *areaPixels_);
+  // A large area's pixels go with the call: no second picture of the screen stays.
+  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kKeptAreaPixels) areaPixels_.reset();
+}
+
+bool Stage::render(const AreaSink& paint) {
   // Only a change can make other objects show alone; the fade itself is no change.
   const bool changed = redrawAll_ || !changing_.empty();
   for (const auto& [address, held] : changing_) {
@@ -202,7 +218,7 @@ bool Stage::render() {
   }
   redrawn_ = damage_.take();
   if (redrawn_.empty()) return false;
-  redraw(surface_, *this, redrawn_, alphaLeftOutNow_);
+  for (const core::Rect& area : redrawn_) paintArea(area, paint);
   Damage shown(width_, height_);
   if (const auto* list = children())
     for (const auto& child : *list)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -14,8 +16,8 @@ namespace vec {
 
 // The root of the classic display, in device pixels, top-left aligned and
 // unscaled. It turns pointer events into mouse events and rasterises itself
-// into one device-size bitmap, only where something on it changed; the GPU
-// display shows that bitmap as an overlay.
+// only where something on it changed, an area at a time, for whoever shows
+// it (the GPU display's overlay) to keep: the stage keeps no picture.
 class Stage : public Sprite {
  public:
   Stage(int width, int height);
@@ -38,14 +40,20 @@ class Stage : public Sprite {
   // or its nearest ancestor that takes them; null over empty stage.
   DisplayObject* objectUnder(Point devicePx);
 
-  // Redraws what changed on the surface since the last render: where each
-  // changed object was and where it is now. True when anything was redrawn.
-  bool render();
-  const media::Bitmap& surface() const { return surface_; }
-  // The surface areas the last render redrew, whole pixels; nothing else
-  // changed. Empty when the last render changed nothing.
+  // An area in whole device pixels, and its pixels (the area's size), lent
+  // for the call.
+  using AreaSink = std::function<void(const core::Rect& area, const media::Bitmap& pixels)>;
+  // Draws what changed since the last render, where each changed object was
+  // and where it is now, and hands each area to `paint`. True when anything
+  // was drawn.
+  bool render(const AreaSink& paint);
+  // Whoever keeps the picture lost it: the next render draws again every
+  // area that shows anything.
+  void repaintShown();
+  // The areas the last render drew, whole pixels; nothing else changed.
+  // Empty when the last render changed nothing.
   const std::vector<core::Rect>& redrawn() const { return redrawn_; }
-  // Where the surface holds anything, as of the last render: the areas its
+  // Where the stage shows anything, as of the last render: the areas its
   // children show, whole pixels. Empty when the stage shows nothing.
   const std::vector<core::Rect>& shownAreas() const { return shown_; }
   // The fade the surface leaves out, for whoever shows it to apply: the
@@ -63,13 +71,16 @@ class Stage : public Sprite {
   // needs a redraw, and where it shows at the next render.
   void noteChange(const DisplayObject& object);
   void bubble(const std::string& type, DisplayObject* target, Point devicePx);
+  void paintArea(const core::Rect& area, const AreaSink& paint);
   // Finds the objects whose alpha the surface leaves out again; where one
   // joins or leaves while not fully opaque, its area is redrawn.
   void refindAlphaLeftOut();
 
   int width_, height_;
   int fullWidth_, fullHeight_;
-  media::Bitmap surface_;
+  // The pixels of the area being drawn; kept between renders only while
+  // small, as for what moves on a still screen.
+  std::unique_ptr<media::Bitmap> areaPixels_;
   Damage damage_;
   // The first render, a new size or an object that cannot be followed.
   bool redrawAll_ = true;

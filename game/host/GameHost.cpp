@@ -224,10 +224,15 @@ GameHost::GameHost(const Options& options)
   MobileUtils::getInstance().listenToApplication();
 
   if (options.pumpEvents.value_or(!options.headless)) hooks_.push_back(loop_.addHook(core::Phase::Input, [this] { window_.pumpEvents(); }));
+  paintOverlay_ = [this](const core::Rect& area, const media::Bitmap& pixels) {
+    engine_.paintOverlay(classicStage_->stageWidth(), classicStage_->stageHeight(), area, pixels);
+  };
   // After the per-frame event, before the GPU tree draws: the classic display above it.
   hooks_.push_back(loop_.addHook(core::Phase::Frame, [this] {
-    classicStage_->render();
-    engine_.composeOverlay(classicStage_->surface(), classicStage_->redrawn(), classicStage_->shownAreas(),
+    // A new or lost overlay holds nothing yet: whatever shows is painted into it again.
+    if (engine_.overlayNeedsRepaint()) classicStage_->repaintShown();
+    classicStage_->render(paintOverlay_);
+    engine_.showOverlay(classicStage_->shownAreas(),
                            classicStage_->surfaceAlpha());
   }));
   engine_.setOverlay(true);

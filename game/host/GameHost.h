@@ -212,6 +212,8 @@ class GameHost {
   std::shared_ptr<vec::Stage> classicStage_;
   std::unique_ptr<GameStatics> statics_;
   std::vector<core::HookId> hooks_;
+  // Where the classic stage's drawn areas go: into the GPU overlay.
+  vec::Stage::AreaSink paintOverlay_;
   core::Connection pointer_;
 };
 

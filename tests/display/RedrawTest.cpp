@@ -108,13 +108,12 @@ const std::vector<Step>& steps() {
       {"the piece moves off the stage", [](Scene& s) { s.pieces[3]->setX(-6); }},
       {"the overlay shows",
        [](Scene& s) {
-         s.gpu.renderer.updateOverlay(s.overlay);
+         s.gpu.renderer.updateOverlay(80, 72, s.overlay, 0, 0);
          s.gpu.renderer.setOverlay(true);
        }},
       {"an overlay area is drawn again",
        [](Scene& s) {
-         s.overlay.fillRect({55, 45, 6, 6}, 0xFF00FF00);
-         s.gpu.renderer.updateOverlay(s.overlay, {55, 45, 6, 6});
+         s.gpu.renderer.updateOverlay(80, 72, media::Bitmap(6, 6, true, 0xFF00FF00), 55, 45);
        }},
       {"the overlay shows one area", [](Scene& s) { s.gpu.renderer.setOverlayAreas({{50, 40, 10, 30}}); }},
       {"the overlay fades", [](Scene& s) { s.gpu.renderer.setOverlayAlpha(0.5); }},

@@ -188,7 +188,7 @@ TEST(Rendering, OverlayIsDrawnAboveTheTreeAndComesBackWithTheNextUploadAfterALos
   f.cover(0xFF0000FF);
   media::Bitmap overlay(64, 64, true, 0);
   overlay.fillRect({0, 0, 32, 64}, 0xFFFFFF00);
-  f.gpu.renderer.updateOverlay(overlay);
+  f.gpu.renderer.updateOverlay(64, 64, overlay, 0, 0);
   EXPECT_FALSE(f.gpu.renderer.overlayShown());
   f.gpu.renderer.setOverlay(true);
   media::Bitmap px = f.draw();
@@ -200,36 +200,46 @@ TEST(Rendering, OverlayIsDrawnAboveTheTreeAndComesBackWithTheNextUploadAfterALos
   f.gpu.renderer.simulateContextLoss();
   EXPECT_TRUE(f.gpu.renderer.overlayNeedsUpload());
   EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFF0000FFu);
-  f.gpu.renderer.updateOverlay(overlay, {0, 0, 1, 1});
+  f.gpu.renderer.updateOverlay(64, 64, overlay, 0, 0);
   EXPECT_FALSE(f.gpu.renderer.overlayNeedsUpload());
   EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFFFFFF00u);
   f.gpu.renderer.setOverlay(false);
   EXPECT_EQ(f.draw().getPixel32(10, 10), 0xFF0000FFu);
 }
 
-TEST(Rendering, AnOverlayAreaUploadsOnlyThatArea) {
+TEST(Rendering, OverlayAreasGoUpInTheirPlaceOnAnOverlayThatStartsTransparent) {
   for (const std::string driver : {"", "software"}) {
     SCOPED_TRACE("driver " + driver);
     Frame f(driver);
     f.cover(0xFF0000FF);
     f.gpu.renderer.setOverlay(true);
-    media::Bitmap overlay(64, 64, true, 0);
-    overlay.fillRect({0, 0, 32, 64}, 0xFFFFFF00);
-    f.gpu.renderer.updateOverlay(overlay, {0, 0, 8, 8});  // no texture yet: it all goes up
-    EXPECT_EQ(f.draw().getPixel32(20, 40), 0xFFFFFF00u);
-
-    overlay.fillRect({40, 10, 10, 10}, 0xFF00FF00);
-    overlay.fillRect({0, 0, 8, 8}, 0xFFFF0000);  // changed but outside the area
-    f.gpu.renderer.updateOverlay(overlay, {40, 10, 10, 10});
+    media::Bitmap left(32, 64, true, 0xFFFFFF00);
+    f.gpu.renderer.updateOverlay(64, 64, left, 0, 0);
     media::Bitmap px = f.draw();
+    EXPECT_EQ(px.getPixel32(20, 40), 0xFFFFFF00u);
+    EXPECT_EQ(px.getPixel32(50, 40), 0xFF0000FFu) << "what no area covered yet shows nothing";
+
+    const uint64_t uploads = f.gpu.renderer.uploads();
+    media::Bitmap square(10, 10, true, 0xFF00FF00);
+    f.gpu.renderer.updateOverlay(64, 64, square, 40, 10);
+    EXPECT_EQ(f.gpu.renderer.uploads(), uploads + 1);
+    px = f.draw();
     EXPECT_EQ(px.getPixel32(45, 15), 0xFF00FF00u);
-    EXPECT_EQ(px.getPixel32(4, 4), 0xFFFFFF00u);
+    EXPECT_EQ(px.getPixel32(4, 4), 0xFFFFFF00u) << "the rest stays";
     EXPECT_EQ(px.getPixel32(55, 30), 0xFF0000FFu);
 
-    // A picture of another size goes up whole.
-    media::Bitmap smaller(32, 32, true, 0xFF00FF00);
-    f.gpu.renderer.updateOverlay(smaller, {0, 0, 1, 1});
-    EXPECT_EQ(f.draw().getPixel32(40, 40), 0xFF00FF00u) << "stretched over the window";
+    // Clipped to the overlay where it reaches past it.
+    f.gpu.renderer.updateOverlay(64, 64, square, 58, -4);
+    px = f.draw();
+    EXPECT_EQ(px.getPixel32(62, 2), 0xFF00FF00u);
+    EXPECT_EQ(px.getPixel32(62, 8), 0xFF0000FFu);
+
+    // An overlay of another size starts over, stretched over the window.
+    media::Bitmap corner(8, 8, true, 0xFF00FF00);
+    f.gpu.renderer.updateOverlay(32, 32, corner, 0, 0);
+    px = f.draw();
+    EXPECT_EQ(px.getPixel32(10, 10), 0xFF00FF00u);
+    EXPECT_EQ(px.getPixel32(40, 40), 0xFF0000FFu);
   }
 }
 
@@ -238,7 +248,7 @@ TEST(Rendering, OnlyTheOverlayAreasThatShowAnythingAreDrawn) {
   f.cover(0xFF0000FF);
   f.gpu.renderer.setOverlay(true);
   media::Bitmap overlay(64, 64, true, 0xFFFFFF00);
-  f.gpu.renderer.updateOverlay(overlay);
+  f.gpu.renderer.updateOverlay(64, 64, overlay, 0, 0);
   f.gpu.renderer.setOverlayAreas({{0, 0, 16, 16}, {40.5, 40, 10, 10}});
   media::Bitmap px = f.draw();
   EXPECT_EQ(f.gpu.renderer.drawCalls(), 3);
@@ -268,10 +278,10 @@ TEST(Rendering, AFadedOverlayShowsAsItsPictureFadedBeforehandWould) {
       faded.fillRect({0, 0, 32, 64}, coverage(alpha) | 0xFFFF00);
       faded.fillRect({32, 0, 32, 64}, coverage(0x80 / 255.0 * alpha) | 0xFF0000);
       f.gpu.renderer.setOverlayAlpha(1);
-      f.gpu.renderer.updateOverlay(faded);
+      f.gpu.renderer.updateOverlay(64, 64, faded, 0, 0);
       const media::Bitmap want = f.draw();
       f.gpu.renderer.setOverlayAlpha(alpha);
-      f.gpu.renderer.updateOverlay(overlay);
+      f.gpu.renderer.updateOverlay(64, 64, overlay, 0, 0);
       const media::Bitmap got = f.draw();
       for (const int x : {10, 50}) expectRgbNear(got.getPixel32(x, 30), want.getPixel32(x, 30), 2, "alpha " + std::to_string(alpha));
     }
@@ -281,38 +291,37 @@ TEST(Rendering, AFadedOverlayShowsAsItsPictureFadedBeforehandWould) {
   }
 }
 
-TEST(EngineFrame, ComposingTheOverlayUploadsWhatWasRedrawnAndAllOfItAfterALostContext) {
+TEST(EngineFrame, TheOverlayTakesPaintedAreasAndAsksForThemAgainWhenItsTextureIsGone) {
   core::Loop loop(std::make_shared<core::VirtualClock>());
   plat::Window window(plat::Window::Options{"engine", 32, 32, false});
   gpu::Engine engine(window, loop, {0, 0, 32, 32}, 16, 16);
   engine.setOverlay(true);
   gpu::Renderer& r = engine.renderer();
-  media::Bitmap surface(32, 32, true, 0);
-  surface.fillRect({0, 0, 8, 8}, 0xFFFF0000);
   const std::vector<core::Rect> corner{{0, 0, 8, 8}};
-  engine.composeOverlay(surface, corner, corner, 1);
+  EXPECT_TRUE(engine.overlayNeedsRepaint()) << "nothing painted yet";
+  engine.paintOverlay(32, 32, corner[0], media::Bitmap(8, 8, true, 0xFFFF0000));
+  engine.showOverlay(corner, 1);
+  EXPECT_FALSE(engine.overlayNeedsRepaint());
   r.renderFrame(engine.stage());
   EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFFFF0000u);
+  EXPECT_EQ(r.readPixels().getPixel32(20, 20), 0xFF000000u);
 
   const uint64_t uploads = r.uploads();
-  engine.composeOverlay(surface, {}, corner, 1);  // nothing redrawn: nothing goes up
+  engine.showOverlay(corner, 1);  // nothing painted: nothing goes up
   EXPECT_EQ(r.uploads(), uploads);
 
-  surface.fillRect({0, 0, 8, 8}, 0xFF00FF00);
   r.simulateContextLoss();
-  engine.composeOverlay(surface, {}, corner, 1);
-  EXPECT_EQ(r.uploads(), uploads + 1);
+  EXPECT_TRUE(engine.overlayNeedsRepaint()) << "no copy is kept: the painter paints again";
+  engine.paintOverlay(32, 32, corner[0], media::Bitmap(8, 8, true, 0xFF00FF00));
+  engine.showOverlay(corner, 1);
   r.renderFrame(engine.stage());
   EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF00FF00u);
 
-  // While nothing shows the texture is given back, and comes back whole.
-  engine.composeOverlay(surface, corner, {}, 1);
-  EXPECT_TRUE(r.overlayNeedsUpload());
-  surface.fillRect({0, 0, 8, 8}, 0xFF0000FF);
-  engine.composeOverlay(surface, {}, corner, 1);
-  EXPECT_EQ(r.uploads(), uploads + 2);
+  // While nothing shows the texture is given back.
+  engine.showOverlay({}, 1);
+  EXPECT_TRUE(engine.overlayNeedsRepaint());
   r.renderFrame(engine.stage());
-  EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF0000FFu);
+  EXPECT_EQ(r.readPixels().getPixel32(4, 4), 0xFF000000u);
 }
 
 // A frame is sent whole, so an opaque cover of the target hides the clear

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "media/Bitmap.h"
 #include "vector/Bitmap.h"
@@ -14,6 +15,8 @@
 #include "vector/Shape.h"
 #include "vector/Stage.h"
 #include "vector/TextField.h"
+
+#include "PaintedSurface.h"
 
 namespace {
 
@@ -91,10 +94,11 @@ struct Scene {
     label->setX(100);
     label->setY(160);
     stage->addChild(label);
-    stage->render();
+    painted.render(*stage);
   }
 
   std::shared_ptr<vec::Stage> stage = std::make_shared<vec::Stage>(320, 240);
+  PaintedSurface painted{*stage};
   std::shared_ptr<vec::Shape> bar, glowing, picture, window, pointy;
   std::shared_ptr<vec::Sprite> group;
   std::shared_ptr<vec::Bitmap> image;
@@ -121,7 +125,7 @@ TEST(Redraw, ALargeAreaDrawnInBandsSideBySideMatchesOneWholeDraw) {
   int wrong = 0;
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x)
-      if (channelGap(s.stage->surface().row(y)[x], full.row(y)[x]) > 1) ++wrong;
+      if (channelGap(s.painted.pixels.row(y)[x], full.row(y)[x]) > 1) ++wrong;
   EXPECT_EQ(wrong, 0) << "pixels that differ from one whole draw";
 }
 
@@ -157,9 +161,9 @@ TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scene s;
-    const media::Bitmap before = s.stage->surface();
+    const media::Bitmap before = s.painted.pixels;
     c.change(s);
-    ASSERT_TRUE(s.stage->render());
+    ASSERT_TRUE(s.painted.render(*s.stage));
     const auto& areas = s.stage->redrawn();
     double redrawn = 0;
     for (const auto& a : areas) redrawn += a.width * a.height;
@@ -170,7 +174,7 @@ TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
     int outsideChanged = 0, wrong = 0;
     for (int y = 0; y < 240; ++y) {
       for (int x = 0; x < 320; ++x) {
-        const uint32_t now = s.stage->surface().row(y)[x];
+        const uint32_t now = s.painted.pixels.row(y)[x];
         if (!inside(areas, x, y) && now != before.row(y)[x]) ++outsideChanged;
         if (channelGap(now, full.row(y)[x]) > 1) ++wrong;
       }
@@ -180,16 +184,16 @@ TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
   }
 }
 
-// Whether the picture the surface stands for, its pixels faded by the
+// Whether the picture the painted areas make, its pixels faded by the
 // stage's surfaceAlpha, is a full draw of the stage up to rounding.
-bool showsAsAFullDraw(vec::Stage& stage) {
+bool showsAsAFullDraw(vec::Stage& stage, const media::Bitmap& surface) {
   media::Bitmap full(stage.stageWidth(), stage.stageHeight(), true, 0);
   vec::draw(full, stage);
   const double fade = stage.surfaceAlpha();
   int wrong = 0;
   for (int y = 0; y < full.height(); ++y) {
     for (int x = 0; x < full.width(); ++x) {
-      const uint32_t p = stage.surface().row(y)[x];
+      const uint32_t p = surface.row(y)[x];
       uint32_t faded = 0;
       for (const int shift : {24, 16, 8, 0})
         faded |= static_cast<uint32_t>(std::lround(((p >> shift) & 0xFF) * fade)) << shift;
@@ -208,52 +212,53 @@ struct Splash {
     entry->addChild(splash);
     splash->addChild(box(0x2050C0, 10, 10, 60, 40));
     splash->addChild(box(0xF7931E, 40, 30, 60, 40));
-    stage->render();
+    painted.render(*stage);
   }
   std::shared_ptr<vec::Stage> stage = std::make_shared<vec::Stage>(160, 100);
+  PaintedSurface painted{*stage};
   std::shared_ptr<vec::Sprite> entry = std::make_shared<vec::Sprite>();
   std::shared_ptr<vec::Sprite> splash = std::make_shared<vec::Sprite>();
 };
 
 TEST(Redraw, FadingWhatAloneShowsRedrawsNothingAndLeavesTheFadeToTheCompositor) {
   Splash s;
-  const media::Bitmap opaque = s.stage->surface();
+  const media::Bitmap opaque = s.painted.pixels;
   s.splash->setAlpha(0.4);
   s.entry->setAlpha(0.5);
-  EXPECT_FALSE(s.stage->render());
+  EXPECT_FALSE(s.painted.render(*s.stage));
   EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.2);
-  EXPECT_EQ(std::memcmp(s.stage->surface().data(), opaque.data(), opaque.strideBytes() * opaque.height()), 0);
-  showsAsAFullDraw(*s.stage);
+  EXPECT_EQ(std::memcmp(s.painted.pixels.data(), opaque.data(), opaque.strideBytes() * opaque.height()), 0);
+  showsAsAFullDraw(*s.stage, s.painted.pixels);
 
   // Another object showing beside the splash: its fade is its own again, the entry's stays left out.
   auto badge = box(0x5DA130, 120, 70, 20, 20);
   s.entry->addChild(badge);
-  ASSERT_TRUE(s.stage->render());
+  ASSERT_TRUE(s.painted.render(*s.stage));
   EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.5);
-  showsAsAFullDraw(*s.stage);
+  showsAsAFullDraw(*s.stage, s.painted.pixels);
   s.splash->setAlpha(0.7);
-  EXPECT_TRUE(s.stage->render()) << "a fade of a part is drawn";
-  showsAsAFullDraw(*s.stage);
+  EXPECT_TRUE(s.painted.render(*s.stage)) << "a fade of a part is drawn";
+  showsAsAFullDraw(*s.stage, s.painted.pixels);
 
   // Alone again, and faded out to nothing: the surface still holds the splash, shown at 0.
   badge->removeFromParent();
-  ASSERT_TRUE(s.stage->render());
+  ASSERT_TRUE(s.painted.render(*s.stage));
   EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.35);
-  showsAsAFullDraw(*s.stage);
+  showsAsAFullDraw(*s.stage, s.painted.pixels);
   s.splash->setAlpha(0);
-  EXPECT_FALSE(s.stage->render());
+  EXPECT_FALSE(s.painted.render(*s.stage));
   EXPECT_EQ(s.stage->surfaceAlpha(), 0);
   EXPECT_FALSE(s.stage->shownAreas().empty());
-  showsAsAFullDraw(*s.stage);
+  showsAsAFullDraw(*s.stage, s.painted.pixels);
 
   // Its leaving clears it, and later content is drawn on a clean surface.
   s.splash->removeFromParent();
-  ASSERT_TRUE(s.stage->render());
+  ASSERT_TRUE(s.painted.render(*s.stage));
   EXPECT_TRUE(s.stage->shownAreas().empty());
   s.entry->addChild(box(0x5DA130, 130, 10, 10, 10));
-  s.stage->render();
+  s.painted.render(*s.stage);
   EXPECT_DOUBLE_EQ(s.stage->surfaceAlpha(), 0.5);
-  showsAsAFullDraw(*s.stage);
+  showsAsAFullDraw(*s.stage, s.painted.pixels);
 }
 
 TEST(Redraw, OnlyAFadeOfTheWholeSurfaceIsLeftOut) {
@@ -303,37 +308,63 @@ TEST(Redraw, OnlyAFadeOfTheWholeSurfaceIsLeftOut) {
     Splash s;
     s.splash->setAlpha(0.6);
     c.arrange(s);
-    s.stage->render();
-    ASSERT_TRUE(showsAsAFullDraw(*s.stage));
+    s.painted.render(*s.stage);
+    ASSERT_TRUE(showsAsAFullDraw(*s.stage, s.painted.pixels));
     s.splash->setAlpha(0.3);
-    EXPECT_EQ(s.stage->render(), !c.splashFadeLeftOut);
+    EXPECT_EQ(s.painted.render(*s.stage), !c.splashFadeLeftOut);
     EXPECT_EQ(s.stage->leavesAlphaOut(*s.splash), c.splashFadeLeftOut);
-    showsAsAFullDraw(*s.stage);
+    showsAsAFullDraw(*s.stage, s.painted.pixels);
   }
 }
 
 TEST(Redraw, MovingAnObjectClearsItsOldPlace) {
   auto stage = std::make_shared<vec::Stage>(200, 100);
+  PaintedSurface painted(*stage);
   auto b = box(0x5DA130, 10, 10, 20, 20);
   stage->addChild(b);
-  stage->render();
+  painted.render(*stage);
   b->setX(120);
   b->setY(50);
-  ASSERT_TRUE(stage->render());
-  EXPECT_EQ(stage->surface().getPixel32(20, 20), 0u);
-  EXPECT_EQ(stage->surface().getPixel32(130, 60), 0xFF5DA130u);
+  ASSERT_TRUE(painted.render(*stage));
+  EXPECT_EQ(painted.pixels.getPixel32(20, 20), 0u);
+  EXPECT_EQ(painted.pixels.getPixel32(130, 60), 0xFF5DA130u);
   EXPECT_EQ(stage->redrawn().size(), 2u) << "two places apart, each redrawn alone";
 }
 
 TEST(Redraw, TheFirstRenderAndANewSizeRedrawEverything) {
   auto stage = std::make_shared<vec::Stage>(100, 80);
-  EXPECT_TRUE(stage->render());
+  std::vector<core::Rect> painted;
+  const vec::Stage::AreaSink paint = [&painted](const core::Rect& area, const media::Bitmap& pixels) {
+    EXPECT_EQ(pixels.width(), area.width);
+    EXPECT_EQ(pixels.height(), area.height);
+    painted.push_back(area);
+  };
+  EXPECT_TRUE(stage->render(paint));
   EXPECT_EQ(stage->redrawn(), (std::vector<core::Rect>{{0, 0, 100, 80}}));
-  EXPECT_FALSE(stage->render());
+  EXPECT_EQ(painted, stage->redrawn()) << "each drawn area is handed over";
+  painted.clear();
+  EXPECT_FALSE(stage->render(paint));
+  EXPECT_TRUE(painted.empty());
 
   stage->setSize(120, 90);
-  EXPECT_TRUE(stage->render());
+  EXPECT_TRUE(stage->render(nullptr)) << "drawn for nobody, the damage still moves on";
   EXPECT_EQ(stage->redrawn(), (std::vector<core::Rect>{{0, 0, 120, 90}}));
+  EXPECT_FALSE(stage->render(paint));
+}
+
+TEST(Redraw, AKeeperThatLostThePictureGetsEveryShownAreaAgain) {
+  auto stage = std::make_shared<vec::Stage>(200, 100);
+  PaintedSurface first(*stage);
+  stage->addChild(box(0x5DA130, 10, 10, 20, 20));
+  stage->addChild(box(0x2050C0, 120, 50, 30, 30));
+  first.render(*stage);
+  EXPECT_FALSE(first.render(*stage));
+
+  stage->repaintShown();
+  PaintedSurface again(*stage);
+  ASSERT_TRUE(again.render(*stage));
+  EXPECT_EQ(stage->redrawn(), stage->shownAreas());
+  EXPECT_EQ(std::memcmp(again.pixels.data(), first.pixels.data(), first.pixels.strideBytes() * first.pixels.height()), 0);
 }
 
 TEST(Redraw, DamageMergesWhatMeetsAndStaysInsideTheSurface) {

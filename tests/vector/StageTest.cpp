@@ -7,6 +7,8 @@
 #include "vector/Shape.h"
 #include "vector/Stage.h"
 
+#include "PaintedSurface.h"
+
 namespace {
 
 using Kind = plat::PointerEvent::Kind;
@@ -31,6 +33,7 @@ class StageTest : public ::testing::Test {
   }
 
   std::shared_ptr<vec::Stage> stage = std::make_shared<vec::Stage>(400, 300);
+  PaintedSurface painted{*stage};
   std::vector<std::string> log;
 };
 
@@ -122,54 +125,54 @@ TEST_F(StageTest, StageEventsReachEveryObjectBelowAParentThatComesOrGoes) {
 TEST_F(StageTest, RendersOnlyWhenSomethingOnItChanged) {
   auto b = button(10, 10, 20, 20);
   stage->addChild(b);
-  EXPECT_TRUE(stage->render());
-  EXPECT_EQ(stage->surface().getPixel32(15, 15), 0xFF5DA130u);
-  EXPECT_FALSE(stage->render());
+  EXPECT_TRUE(painted.render(*stage));
+  EXPECT_EQ(painted.pixels.getPixel32(15, 15), 0xFF5DA130u);
+  EXPECT_FALSE(painted.render(*stage));
 
   b->setX(100);
-  EXPECT_TRUE(stage->render());
-  EXPECT_EQ(stage->surface().getPixel32(15, 15), 0u);
-  EXPECT_EQ(stage->surface().getPixel32(105, 15), 0xFF5DA130u);
+  EXPECT_TRUE(painted.render(*stage));
+  EXPECT_EQ(painted.pixels.getPixel32(15, 15), 0u);
+  EXPECT_EQ(painted.pixels.getPixel32(105, 15), 0xFF5DA130u);
 
   auto elsewhere = button(0, 0, 5, 5);
   elsewhere->setX(3);
-  EXPECT_FALSE(stage->render()) << "objects off the stage do not count";
+  EXPECT_FALSE(painted.render(*stage)) << "objects off the stage do not count";
 
   b->setAlpha(0.5);
-  EXPECT_FALSE(stage->render()) << "fading what alone shows is left to the compositor";
+  EXPECT_FALSE(painted.render(*stage)) << "fading what alone shows is left to the compositor";
   EXPECT_EQ(stage->surfaceAlpha(), 0.5);
   static_cast<vec::Shape*>(b->getChildAt(0))->graphics().clear();
-  EXPECT_TRUE(stage->render());
-  EXPECT_EQ(stage->surface().getPixel32(105, 15), 0u);
+  EXPECT_TRUE(painted.render(*stage));
+  EXPECT_EQ(painted.pixels.getPixel32(105, 15), 0u);
   b->setAlpha(1);
-  EXPECT_FALSE(stage->render()) << "a change to something that shows nothing redraws nothing";
+  EXPECT_FALSE(painted.render(*stage)) << "a change to something that shows nothing redraws nothing";
 
   // A fill shows as it is drawn, before any endFill.
   auto& g = static_cast<vec::Shape*>(b->getChildAt(0))->graphics();
   g.beginFill(0x3B2A14);
   g.drawRect(0, 0, 20, 20);
-  EXPECT_TRUE(stage->render());
-  EXPECT_EQ(stage->surface().getPixel32(105, 15), 0xFF3B2A14u);
+  EXPECT_TRUE(painted.render(*stage));
+  EXPECT_EQ(painted.pixels.getPixel32(105, 15), 0xFF3B2A14u);
   g.lineTo(40, 0);
-  EXPECT_TRUE(stage->render());
+  EXPECT_TRUE(painted.render(*stage));
 }
 
 TEST_F(StageTest, KnowsWhereItShowsAnythingAsOfItsLastRender) {
-  EXPECT_TRUE(stage->render());
+  EXPECT_TRUE(painted.render(*stage));
   EXPECT_TRUE(stage->shownAreas().empty());
   auto b = button(10, 10, 20, 20);
   auto far = button(100, 10, 20.5, 20);
   stage->addChild(b);
   stage->addChild(far);
   EXPECT_TRUE(stage->shownAreas().empty()) << "not before the render";
-  stage->render();
+  painted.render(*stage);
   EXPECT_EQ(stage->shownAreas(), (std::vector<core::Rect>{{10, 10, 20, 20}, {100, 10, 21, 20}}));
   far->setX(25);  // meets the other: one area
-  stage->render();
+  painted.render(*stage);
   EXPECT_EQ(stage->shownAreas(), (std::vector<core::Rect>{{10, 10, 36, 20}}));
   b->setVisible(false);
   far->setVisible(false);
-  stage->render();
+  painted.render(*stage);
   EXPECT_TRUE(stage->shownAreas().empty());
 }
 
@@ -230,7 +233,7 @@ TEST(Ownership, ChildrenOutlivingTheirContainerAreLeftWithoutAParent) {
     auto stage = std::make_shared<vec::Stage>(10, 10);
     auto onStage = part();
     stage->addChild(onStage);
-    stage->render();
+    stage->render(nullptr);
     kept.push_back(onStage);
   }
   EXPECT_EQ(inner->getChildAt(0)->parent(), inner.get());

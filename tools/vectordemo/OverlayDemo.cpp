@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   clip->setY((height - b.height * fit) / 2 - b.y * fit);
   classic->addChild(clip);
 
-  if (classic->render()) renderer.updateOverlay(classic->surface());
+  classic->render([&](const core::Rect& area, const media::Bitmap& pixels) {
+    renderer.updateOverlay(width, height, pixels, static_cast<int>(area.x), static_cast<int>(area.y));
+  });
   renderer.setOverlay(true);
   renderer.renderFrame(*tree);
   const media::Bitmap frame = renderer.readPixels();
