@@ -19,6 +19,9 @@ class TextureAtlas {
   // Throws std::runtime_error for XML that cannot be read or has no
   // TextureAtlas root.
   TextureAtlas(TexturePtr page, std::string_view xml);
+  // How far right and down the regions of an atlas XML text reach on their
+  // page (0, 0 for none); the same errors as the constructor.
+  static core::Point reach(std::string_view xml);
 
   // A new handle on the named region each time, so that releasing one
   // handle leaves the others usable; nullptr when the atlas has no such

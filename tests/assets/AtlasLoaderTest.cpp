@@ -80,6 +80,37 @@ TEST_F(AtlasLoaderTest, EveryPageArrivesInOrderOneUploadATurn) {
   }
 }
 
+TEST_F(AtlasLoaderTest, APageTextureHoldsOnlyThePartItsRegionsUseAndKeepsItAfterALostContext) {
+  // Two regions reaching 41 x 23 of a 64 x 64 page; the texel just past
+  // them stays for filtering, the rest of the page is left out.
+  media::Bitmap page(64, 64, true, 0);
+  page.fillRect({0, 0, 30, 23}, 0xFF112233);
+  page.fillRect({30, 5, 11, 10}, 0x80445566);
+  page.setPixel32(41, 23, 0xFF778899);
+  const auto png = media::encodePng(page);
+  std::ofstream(dirs.path() / "set1.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::ofstream(dirs.path() / "set1.xml")
+      << "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"30\" height=\"23\"/>"
+         "<SubTexture name=\"b\" x=\"30\" y=\"5\" width=\"10.5\" height=\"10\"/></TextureAtlas>";
+  const Outcome outcome = load(1);
+  ASSERT_EQ(outcome.atlases.size(), 1u);
+  ASSERT_NE(outcome.atlases[0], nullptr);
+  const gpu::TexturePtr b = outcome.atlases[0]->texture("b");
+  ASSERT_NE(b, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    const auto& texture = *b->page();
+    EXPECT_EQ(texture.width(), 42) << round;
+    EXPECT_EQ(texture.height(), 24) << round;
+    EXPECT_EQ(b->regionOnPage(), (core::Rect{30, 5, 10.5, 10})) << round;
+    EXPECT_TRUE(texture.opaqueOver(0, 0, 30, 23)) << round;
+    EXPECT_FALSE(texture.opaqueOver(30, 5, 41, 15)) << round;
+    if (round == 0) {
+      EXPECT_EQ(gpu.renderer.simulateContextLoss(), 0);
+    }
+  }
+}
+
 TEST_F(AtlasLoaderTest, AMissingOrDamagedPageIsNullAndTheOthersStillLoad) {
   writePage(1, 16);
   writePage(3, 16);
