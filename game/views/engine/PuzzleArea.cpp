@@ -105,14 +105,21 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   if (saved) canvas->dispose();
   picture->dispose();
 
-  AssetsManager::getInstance().addGraphics(std::move(packing));
-  for (const auto& piece : dragItems) {
-    piece->finalise();
-    for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference}) {
-      if (*reference && (*reference)->bitmapData()) (*reference)->bitmapData()->dispose();
-      reference->reset();
+  // Once the page is drawn it holds the pieces' pixels: their own bitmaps
+  // go before it uploads rather than sit beside its canvas and texture, and
+  // the canvas goes as soon as it is up.
+  {
+    const AssetsManager::DrawnGraphics drawn =
+        AssetsManager::drawGraphics(std::move(packing), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
+    for (const auto& piece : dragItems) {
+      for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference}) {
+        if (*reference && (*reference)->bitmapData()) (*reference)->bitmapData()->dispose();
+        reference->reset();
+      }
     }
+    for (std::size_t page = 0; page < drawn.pages.size(); ++page) AssetsManager::getInstance().addDrawnPage(drawn, page);
   }
+  for (const auto& piece : dragItems) piece->finalise();
 
   addTouchListener(this, [this](const gpu::TouchEvent& event) { touchItem(event); });
   if (rotationRecognizer_) rotationRecognizer_->dispose();
