@@ -41,6 +41,14 @@ class GamePlayViewPlayTest : public GamePlayRig {
     for (const auto& child : view->children()) up += child->name() == "bubble";
     return up;
   }
+  // A bubble's speed is drawn at random, and one touched too near the top
+  // floats off during its pop without its bonus; the bubbles of a test that
+  // pops one rise at a middling speed from the middle.
+  void risingSteadily() { game::UtilFunctions::setRandomSource([] { return 0.5; }); }
+  void TearDown() override {
+    game::UtilFunctions::setRandomSource(nullptr);
+    GamePlayRig::TearDown();
+  }
   void pop(const game::BubbleEffect& bubble) {
     press(*bubble.bubbleMain);
     frames(7);
@@ -85,6 +93,7 @@ TEST_F(GamePlayViewPlayTest, APauseRestartsTheCountForTheBubblesStillToCome) {
 
 TEST_F(GamePlayViewPlayTest, APoppedTimeBubbleAddsItsSecondsAndTheCountGoesOn) {
   visit(levelWith(30, {timeBubble(1, 10)}));
+  risingSteadily();
   seconds(1);
   ASSERT_EQ(view->bubblesVisible.size(), 1u);
   const double counted = countdown().secondsToReach - timeLeft();
@@ -100,6 +109,7 @@ TEST_F(GamePlayViewPlayTest, APoppedTimeBubbleAddsItsSecondsAndTheCountGoesOn) {
 
 TEST_F(GamePlayViewPlayTest, TheSuperHintShowsThePictureFaintlyForItsPlayTime) {
   visit(levelWith(120, {hintBubble(1, 2)}));
+  risingSteadily();
   seconds(1);
   ASSERT_EQ(view->bubblesVisible.size(), 1u);
   const double elapsed = countdown().getElapsedTime();
