@@ -20,13 +20,7 @@ class WholeGamePlayTest : public WholeGameRig {
 // the leave question from the level and from the win screen, the in-game
 // menu's main-menu button.
 TEST_F(WholeGamePlayTest, ANewGameWinsLosesAndRetriesLevelsBetweenMapsAndLeavesFromTheLevel) {
-  launch();
-  ASSERT_NO_FATAL_FAILURE(settle("mainMenu", 6000));
-  tapOn("mainMenu", "btn_start_game");
-  ASSERT_NO_FATAL_FAILURE(settle("storyView"));
-  tapClassic("skip_mc");
-  ASSERT_NO_FATAL_FAILURE(settle("mapView"));
-  tapOn("mapView", "play");
+  ASSERT_NO_FATAL_FAILURE(startANewGame());
 
   ASSERT_NO_FATAL_FAILURE(solveLevel());
   ASSERT_NO_FATAL_FAILURE(settle("winRetry"));

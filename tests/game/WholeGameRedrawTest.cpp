@@ -48,13 +48,7 @@ class WholeGameRedrawTest : public WholeGameRig {
 };
 
 TEST_F(WholeGameRedrawTest, EveryFrameOfAPlayedLevelAndTheScreensBeforeItIsWhatAWholeRedrawGives) {
-  launch();
-  ASSERT_NO_FATAL_FAILURE(settle("mainMenu", 6000));
-  tapOn("mainMenu", "btn_start_game");
-  ASSERT_NO_FATAL_FAILURE(settle("storyView"));
-  tapClassic("skip_mc");
-  ASSERT_NO_FATAL_FAILURE(settle("mapView"));
-  tapOn("mapView", "play");
+  ASSERT_NO_FATAL_FAILURE(startANewGame());
   ASSERT_NO_FATAL_FAILURE(solveLevel());
   ASSERT_NO_FATAL_FAILURE(settle("winRetry"));
 

@@ -74,6 +74,18 @@ class WholeGameRig : public HeadlessGame {
   }
   void answer(bool yes) { tapClassic(yes ? "yes_btn" : "no_btn"); }
 
+  // A new game from the launch: the menu's start, the story skipped, and the
+  // first level's play button on the map.
+  void startANewGame() {
+    launch();
+    ASSERT_NO_FATAL_FAILURE(settle("mainMenu", 6000));
+    tapOn("mainMenu", "btn_start_game");
+    ASSERT_NO_FATAL_FAILURE(settle("storyView"));
+    tapClassic("skip_mc");
+    ASSERT_NO_FATAL_FAILURE(settle("mapView"));
+    tapOn("mapView", "play");
+  }
+
   // Turns and drags the pieces home as the auto-player does, until the
   // level shows its continue button.
   void solveLevel() {
