@@ -3,7 +3,9 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/MossbankGame.h"
@@ -19,38 +21,55 @@ bool menuActive() {
   return game && game->mainMenu && game->mainMenu->lastAction == "Activate";
 }
 
-// A picture cache built by one cold start, shared by the warm starts.
-const std::filesystem::path& warmCache() {
-  static const std::filesystem::path dir = [] {
-    const auto d = std::filesystem::temp_directory_path() / "mossbank-startup-bench";
-    std::filesystem::remove_all(d);
-    game::GameHost host({.dataDir = d, .assetsDir = MOSSBANK_SOURCE_ASSETS});
+game::GameHost::Options options(const std::filesystem::path& dataDir, int width, int height) {
+  return {.deviceWidth = width, .deviceHeight = height, .dataDir = dataDir, .assetsDir = MOSSBANK_SOURCE_ASSETS};
+}
+
+// A picture cache built by one cold start per device size, shared by the warm starts.
+const std::filesystem::path& warmCache(int width, int height) {
+  static std::map<std::pair<int, int>, std::filesystem::path> dirs;
+  auto [it, fresh] = dirs.try_emplace({width, height});
+  if (fresh) {
+    it->second = std::filesystem::temp_directory_path() /
+                 ("mossbank-startup-bench-" + std::to_string(width) + "x" + std::to_string(height));
+    std::filesystem::remove_all(it->second);
+    game::GameHost host(options(it->second, width, height));
     host.launch();
     host.framesUntil([] { return menuActive(); }, 20000);
-    return d;
-  }();
-  return dir;
+  }
+  return it->second;
 }
 
 // From the launch to an active main menu on a valid cache, the frames unpaced
-// (the virtual clock still lets the entry wait its 200 ms before the GPU tree).
+// (the host's clock advances a 60 Hz frame each, so the entry's 200 ms wait
+// is 12 frames).
 void BM_WarmStartToActiveMenu(benchmark::State& state) {
-  const auto& cache = warmCache();
+  const int width = int(state.range(0)), height = int(state.range(1));
+  const auto& cache = warmCache(width, height);
   for (auto _ : state) {
-    game::GameHost host({.dataDir = cache, .assetsDir = MOSSBANK_SOURCE_ASSETS});
+    game::GameHost host(options(cache, width, height));
     host.launch();
     int frames = 0;
     while (!menuActive() && frames++ < 100000) host.frames(1);
     state.counters["frames"] = frames;
   }
 }
-BENCHMARK(BM_WarmStartToActiveMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_WarmStartToActiveMenu)
+    ->Args({1024, 768})
+    ->Args({2048, 1536})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
-// Reading and decoding the cached files that start reads: the background
-// and the main-menu pages with their descriptions.
-void BM_DecodeCachedFilesOfTheMenu(benchmark::State& state) {
-  const auto& cache = warmCache();
-  std::vector<std::filesystem::path> pictures{cache / "background.png"}, descriptions;
+// Reading and decoding, one after another on one thread, every file a warm
+// start decodes: the two bitmap fonts, the background and the main-menu
+// pages with their descriptions.
+void BM_DecodeFilesOfAWarmStart(benchmark::State& state) {
+  const auto& cache = warmCache(int(state.range(0)), int(state.range(1)));
+  const std::filesystem::path fonts = std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts";
+  std::vector<std::filesystem::path> pictures{fonts / "allgemeineBitmap.png", fonts / "myriadpro.png",
+                                              cache / "background.png"};
+  std::vector<std::filesystem::path> descriptions{fonts / "AllgemeineXml.xml", fonts / "myriadpro.xml"};
   for (int page = 1; std::filesystem::exists(cache / ("main_menu" + std::to_string(page) + ".png")); ++page) {
     pictures.push_back(cache / ("main_menu" + std::to_string(page) + ".png"));
     descriptions.push_back(cache / ("main_menu" + std::to_string(page) + ".xml"));
@@ -66,7 +85,7 @@ void BM_DecodeCachedFilesOfTheMenu(benchmark::State& state) {
   }
   state.counters["files"] = double(pictures.size() + descriptions.size());
 }
-BENCHMARK(BM_DecodeCachedFilesOfTheMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeFilesOfAWarmStart)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
