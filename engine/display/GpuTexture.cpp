@@ -17,6 +17,12 @@ GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureS
   renderer_->textures_.insert(this);
 }
 
+GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, Part part, TextureSource source)
+    : renderer_(&renderer), source_(std::move(source)), part_(part) {
+  upload(bitmap);
+  renderer_->textures_.insert(this);
+}
+
 GpuTexture::~GpuTexture() {
   dropGpuMemory();
   if (renderer_) renderer_->textures_.erase(this);
@@ -30,8 +36,11 @@ void GpuTexture::release() {
 }
 
 void GpuTexture::upload(const media::Bitmap& bitmap) {
-  const int w = bitmap.width(), h = bitmap.height();
+  const int w = part_ ? part_->width : bitmap.width(), h = part_ ? part_->height : bitmap.height();
   if (bitmap.disposed() || w <= 0 || h <= 0) throw std::invalid_argument("texture from a bitmap without pixels");
+  if (w > bitmap.width() || h > bitmap.height())
+    throw std::invalid_argument("texture of " + std::to_string(w) + " x " + std::to_string(h) + " from a bitmap of " +
+                                std::to_string(bitmap.width()) + " x " + std::to_string(bitmap.height()));
   if (w > maxSide || h > maxSide)
     throw std::invalid_argument("texture of " + std::to_string(w) + " x " + std::to_string(h) +
                                 " is larger than " + std::to_string(maxSide) + " on a side");
@@ -52,8 +61,12 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
     SDL_UpdateTexture(texture_, nullptr, bitmap.data(), bitmap.strideBytes());
   } else {
     // Straight alpha for back ends that blend only that way.
-    std::vector<uint32_t> straight(bitmap.data(), bitmap.data() + static_cast<std::size_t>(w) * h);
-    for (uint32_t& p : straight) p = media::Bitmap::unpremultiply(p);
+    std::vector<uint32_t> straight(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* from = bitmap.row(y);
+      uint32_t* into = straight.data() + static_cast<std::size_t>(y) * w;
+      for (int x = 0; x < w; ++x) into[x] = media::Bitmap::unpremultiply(from[x]);
+    }
     SDL_UpdateTexture(texture_, nullptr, straight.data(), w * 4);
   }
 }
@@ -101,7 +114,7 @@ bool GpuTexture::restore() {
   if (released_) return false;
   const media::BitmapPtr pixels = source_.load();
   if (!pixels || pixels->disposed() || pixels->width() <= 0 || pixels->height() <= 0 ||
-      pixels->width() > maxSide || pixels->height() > maxSide)
+      (!part_ && (pixels->width() > maxSide || pixels->height() > maxSide)))
     return false;
   try {
     dropGpuMemory();  // after a real reset the old handle is no good

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "display/TextureSource.h"
@@ -19,9 +20,18 @@ class GpuTexture {
  public:
   static constexpr int maxSide = 2048;
 
+  // The top-left width x height texels of a bitmap.
+  struct Part {
+    int width = 0, height = 0;
+  };
+
   // Throws std::invalid_argument for a bitmap without pixels or larger
   // than maxSide on a side, std::runtime_error when the upload fails.
   GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source);
+  // Holds only a part of the bitmap, read straight from its rows; a lost
+  // context takes the same part of what the source gives. Throws
+  // std::invalid_argument also for a part the bitmap does not cover.
+  GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, Part part, TextureSource source);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
@@ -50,6 +60,7 @@ class GpuTexture {
   Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   TextureSource source_;
+  std::optional<Part> part_;  // none: the whole bitmap
   int width_ = 0;
   int height_ = 0;
   bool released_ = false;

@@ -15,6 +15,12 @@ TexturePtr Texture::fromBitmap(Renderer& renderer, const media::Bitmap& bitmap, 
   return TexturePtr(new Texture(std::move(page), std::nullopt, std::nullopt));
 }
 
+TexturePtr Texture::fromBitmapPart(Renderer& renderer, const media::Bitmap& bitmap, GpuTexture::Part part,
+                                   TextureSource source) {
+  auto page = std::make_shared<GpuTexture>(renderer, bitmap, part, std::move(source));
+  return TexturePtr(new Texture(std::move(page), std::nullopt, std::nullopt));
+}
+
 TexturePtr Texture::region(const TexturePtr& parent, core::Rect region, std::optional<core::Rect> frame) {
   if (!parent) throw std::invalid_argument("region of no texture");
   const core::Rect base = parent->regionOnPage();

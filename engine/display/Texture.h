@@ -23,6 +23,9 @@ class Texture {
   // restore source unless another source is given.
   static TexturePtr fromBitmap(Renderer& renderer, media::BitmapPtr bitmap);
   static TexturePtr fromBitmap(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source);
+  // A page of only the top-left part of the bitmap, with no copy of it made.
+  static TexturePtr fromBitmapPart(Renderer& renderer, const media::Bitmap& bitmap, GpuTexture::Part part,
+                                   TextureSource source);
   // A region of `parent` in its own pixels. With a frame, the texture takes
   // the frame's size and the region is shown at (-frame.x, -frame.y) in it.
   static TexturePtr region(const TexturePtr& parent, core::Rect region, std::optional<core::Rect> frame = {});

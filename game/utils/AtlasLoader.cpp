@@ -8,7 +8,6 @@
 #include "core/Loop.h"
 #include "display/Texture.h"
 #include "media/FileBatchLoader.h"
-#include "media/ImageFile.h"
 
 namespace game {
 
@@ -41,23 +40,12 @@ std::string pageName(const std::string& prefix, std::size_t number) { return pre
 // where the page has it, so that filtering at a region's far edge reads
 // what it read on the whole page. A page's last rows and columns are often
 // empty; its texture need not hold them.
-struct UsedPart {
-  int width, height;
-};
-
-UsedPart usedPart(const media::Bitmap& page, std::string_view xml) {
+gpu::GpuTexture::Part usedPart(const media::Bitmap& page, std::string_view xml) {
   const core::Point reach = gpu::TextureAtlas::reach(xml);
   const auto side = [](double far, int whole) {
     return std::clamp(static_cast<int>(std::ceil(far)) + 1, 1, whole);
   };
   return {side(reach.x, page.width()), side(reach.y, page.height())};
-}
-
-media::BitmapPtr cropped(media::BitmapPtr page, UsedPart part) {
-  if (!page || (page->width() == part.width && page->height() == part.height)) return page;
-  auto used = std::make_shared<media::Bitmap>(part.width, part.height, page->transparent(), 0);
-  used->copyPixels(*page, used->rect(), {0, 0});
-  return used;
 }
 
 std::shared_ptr<gpu::TextureAtlas> makePage(media::FileBatchLoader& loader, gpu::Renderer& renderer,
@@ -67,11 +55,9 @@ std::shared_ptr<gpu::TextureAtlas> makePage(media::FileBatchLoader& loader, gpu:
   if (!bitmap || !xml) return nullptr;
   std::shared_ptr<gpu::TextureAtlas> atlas;
   try {
-    const UsedPart part = usedPart(*bitmap, xml->text);
     // A lost context reads the whole file again and keeps the same part.
-    const auto source = gpu::TextureSource::reader(
-        [pngFile, part] { return cropped(media::loadImageFile(pngFile).bitmap, part); });
-    auto texture = gpu::Texture::fromBitmap(renderer, *cropped(bitmap, part), source);
+    auto texture = gpu::Texture::fromBitmapPart(renderer, *bitmap, usedPart(*bitmap, xml->text),
+                                                gpu::TextureSource::file(pngFile));
     atlas = std::make_shared<gpu::TextureAtlas>(texture, xml->text);
   } catch (const std::exception&) {
     atlas = nullptr;  // a page too large to upload or a description that cannot be read

@@ -6,6 +6,8 @@
 
 #include "AssetsRig.h"
 #include "TempDir.h"
+#include "display/Image.h"
+#include "display/Stage.h"
 #include "game/utils/AtlasLoader.h"
 #include "media/Png.h"
 
@@ -96,8 +98,18 @@ TEST_F(AtlasLoaderTest, APageTextureHoldsOnlyThePartItsRegionsUseAndKeepsItAfter
   const Outcome outcome = load(1);
   ASSERT_EQ(outcome.atlases.size(), 1u);
   ASSERT_NE(outcome.atlases[0], nullptr);
+  const gpu::TexturePtr a = outcome.atlases[0]->texture("a");
   const gpu::TexturePtr b = outcome.atlases[0]->texture("b");
+  ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
+  // Both regions drawn where they lie on the page, over black.
+  gpu::Stage stage(64, 64);
+  stage.addChild(std::make_shared<gpu::Image>(a));
+  auto imageB = std::make_shared<gpu::Image>(b);
+  imageB->setX(30);
+  imageB->setY(5);
+  stage.addChild(imageB);
+  gpu.renderer.setClearColor(0x000000);
   for (int round = 0; round < 2; ++round) {
     const auto& texture = *b->page();
     EXPECT_EQ(texture.width(), 42) << round;
@@ -105,6 +117,17 @@ TEST_F(AtlasLoaderTest, APageTextureHoldsOnlyThePartItsRegionsUseAndKeepsItAfter
     EXPECT_EQ(b->regionOnPage(), (core::Rect{30, 5, 10.5, 10})) << round;
     EXPECT_TRUE(texture.opaqueOver(0, 0, 30, 23)) << round;
     EXPECT_FALSE(texture.opaqueOver(30, 5, 41, 15)) << round;
+    // The texels come from the page's own rows, each at its place.
+    gpu.renderer.renderFrame(stage);
+    const media::Bitmap shown = gpu.renderer.readPixels();
+    for (const auto& [x, y] : {std::pair{2, 2}, {28, 21}, {15, 12}})
+      EXPECT_EQ(shown.getPixel32(x, y), 0xFF112233u) << round << " at " << x << "," << y;
+    for (const auto& [x, y] : {std::pair{31, 6}, {38, 13}}) {
+      const uint32_t got = shown.getPixel32(x, y);
+      EXPECT_NEAR(static_cast<int>((got >> 16) & 0xFF), 0x22, 2) << round << " at " << x << "," << y;
+      EXPECT_NEAR(static_cast<int>((got >> 8) & 0xFF), 0x2B, 2) << round << " at " << x << "," << y;
+      EXPECT_NEAR(static_cast<int>(got & 0xFF), 0x33, 2) << round << " at " << x << "," << y;
+    }
     if (round == 0) {
       EXPECT_EQ(gpu.renderer.simulateContextLoss(), 0);
     }

@@ -466,6 +466,11 @@ TEST(Textures, BadBitmapsAreRefusedAndRegionsNeverReleaseTheirPage) {
   disposed->dispose();
   EXPECT_THROW(gpu::Texture::fromBitmap(gpu.renderer, disposed), std::invalid_argument);
   EXPECT_NO_THROW(gpu.solid(2048, 2048, 0xFFFFFFFF));
+  // A part reaching past its bitmap or holding nothing is refused; only the part need fit the size limit.
+  const media::Bitmap small(8, 8);
+  EXPECT_THROW(gpu::Texture::fromBitmapPart(gpu.renderer, small, {9, 4}, {}), std::invalid_argument);
+  EXPECT_THROW(gpu::Texture::fromBitmapPart(gpu.renderer, small, {0, 4}, {}), std::invalid_argument);
+  EXPECT_NO_THROW(gpu::Texture::fromBitmapPart(gpu.renderer, media::Bitmap(2100, 4), {2048, 4}, {}));
 
   auto page = gpu.solid(16, 16, 0xFFFFFFFF);
   auto wing = gpu::Texture::region(page, {0, 0, 8, 8});
