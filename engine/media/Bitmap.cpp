@@ -31,6 +31,11 @@ Bitmap::Bitmap(double width, double height, bool transparent, uint32_t fillArgb)
   pixels_.assign(static_cast<std::size_t>(width_) * height_, premultiply(fillArgb));
 }
 
+Bitmap::Bitmap(Unfilled, int width, int height, bool transparent)
+    : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {
+  pixels_.resize(static_cast<std::size_t>(width_) * height_);
+}
+
 uint32_t Bitmap::getPixel32(int x, int y) const {
   if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   return unpremultiply(pixels_[static_cast<std::size_t>(y) * width_ + x]);

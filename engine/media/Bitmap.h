@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
+#include "media/UnfilledAllocator.h"
 
 namespace media {
 
@@ -17,6 +18,11 @@ class Bitmap {
  public:
   // Sizes are whole pixels; fractions are dropped and negatives become 0.
   Bitmap(double width, double height, bool transparent = true, uint32_t fillArgb = 0xFFFFFFFF);
+  // Pixels left unset, for a caller that writes every one before any is
+  // read: a screen-sized picture then costs nothing on the thread that
+  // makes it, and its memory is first touched by the threads that draw it.
+  struct Unfilled {};
+  Bitmap(Unfilled, int width, int height, bool transparent = true);
   Bitmap(const Bitmap&) = default;
   Bitmap& operator=(const Bitmap&) = default;
 
@@ -52,7 +58,7 @@ class Bitmap {
   int height_;
   bool transparent_;
   bool disposed_ = false;
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t, UnfilledAllocator<uint32_t>> pixels_;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

@@ -190,8 +190,9 @@ void Stage::repaintShown() {
 void Stage::paintArea(const core::Rect& area, const AreaSink& paint) {
   const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
   if (w <= 0 || h <= 0) return;
+  // Unfilled: drawArea clears every row itself, on the threads that draw it.
   if (!areaPixels_ || areaPixels_->width() != w || areaPixels_->height() != h)
-    areaPixels_ = std::make_unique<media::Bitmap>(w, h, true, 0);
+    areaPixels_ = std::make_unique<media::Bitmap>(media::Bitmap::Unfilled{}, w, h);
   drawArea(*areaPixels_, *this, {area.x, area.y}, alphaLeftOutNow_);
   if (paint) paint(area, *areaPixels_);
   // A large area's pixels go with the call: no second picture of the screen stays.

@@ -14,6 +14,22 @@ TEST(Bitmap, SizesAreWholePixels) {
   EXPECT_EQ(negative.getPixel32(0, 0), 0u);
 }
 
+TEST(Bitmap, AnUnfilledBitmapHasItsSizeAndKeepsWhatIsWritten) {
+  Bitmap b(Bitmap::Unfilled{}, 7, 3, false);
+  EXPECT_EQ(b.width(), 7);
+  EXPECT_EQ(b.height(), 3);
+  EXPECT_FALSE(b.transparent());
+  EXPECT_EQ(b.row(2) - b.row(0), 14);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 7; ++x) b.row(y)[x] = 0xFF000000u | static_cast<uint32_t>(y * 7 + x);
+  EXPECT_EQ(b.getPixel32(6, 2), 0xFF000014u);
+  const Bitmap copy = b;
+  EXPECT_EQ(copy.getPixel32(3, 1), 0xFF00000Au);
+  const Bitmap negative(Bitmap::Unfilled{}, -2, 4);
+  EXPECT_EQ(negative.width(), 0);
+  EXPECT_EQ(negative.getPixel32(0, 0), 0u);
+}
+
 TEST(Bitmap, GetPixel32ReadsStraightArgbAndZeroOutside) {
   Bitmap b(4, 4, true, 0x00FFFFFF);
   // Transparent white is stored premultiplied, so it reads as 0.
