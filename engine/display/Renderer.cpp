@@ -9,6 +9,7 @@
 
 #include "display/DisplayObject.h"
 #include "display/GpuTexture.h"
+#include "display/WindowBufferAge.h"
 
 namespace gpu {
 
@@ -50,6 +51,9 @@ Renderer::Renderer(SDL_Window* window, const std::string& driver) {
   // SDL's software renderer maps texels differently inside a clip, so a
   // part of the frame drawn again would not match what is around it.
   clipsExactly_ = driverName() != "software";
+  // The renderer's context is current once it has been made.
+  windowAge_ = std::make_unique<WindowBufferAge>(window);
+  drawsIntoWindow_ = clipsExactly_ && windowAge_->known();
   const Point size = outputSize();
   setViewport({0, 0, size.x, size.y}, size.x, size.y);
 }
@@ -102,8 +106,10 @@ void Renderer::renderFrame(const DisplayObject& stage) {
   listOverlayRects();
 
   const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
-  keepFrameTexture(width, height);
+  if (drawsIntoWindow_) followWindowSize(width, height);
+  else keepFrameTexture(width, height);
   findDamage(width, height);
+  addWhatTheWindowMisses();
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   for (const PixelRect& area : damage_.rects()) drawPass(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -141,9 +147,21 @@ void Renderer::keepFrameTexture(int width, int height) {
   redrawAll_ = true;
 }
 
+void Renderer::followWindowSize(int width, int height) {
+  if (frameWidth_ == width && frameHeight_ == height) return;
+  frameWidth_ = width;
+  frameHeight_ = height;
+  redrawAll_ = true;
+}
+
+void Renderer::composeInTexture() {
+  drawsIntoWindow_ = false;
+  redrawAll_ = true;
+}
+
 void Renderer::findDamage(int width, int height) {
   damage_.reset(width, height);
-  if (!frame_ || !clipsExactly_ || redrawAll_ || drawnViewport_ != viewport_ || drawnCleared_ != lastCleared_ ||
+  if ((!frame_ && !drawsIntoWindow_) || !clipsExactly_ || redrawAll_ || drawnViewport_ != viewport_ || drawnCleared_ != lastCleared_ ||
       (lastCleared_ && drawnClearRgb_ != clearRgb_)) {
     damage_.addAll();
     return;
@@ -157,6 +175,12 @@ void Renderer::findDamage(int width, int height) {
   }
   for (const PixelRect& upload : overlayUploads_.rects())
     for (const PixelRect& r : overlayRects_) addOverlayDamage(upload.intersected(r));
+}
+
+void Renderer::addWhatTheWindowMisses() {
+  const DamageRegion changed = damage_;
+  if (drawsIntoWindow_ && !history_.addMissedBy(windowAge_->age(), damage_)) damage_.addAll();
+  history_.frameDrawn(changed);
 }
 
 void Renderer::addOverlayDamage(const PixelRect& overlayArea) {
@@ -198,6 +222,7 @@ void Renderer::throttleFrames() {
 
 void Renderer::present() {
   SDL_RenderPresent(renderer_);
+  history_.framePresented();
   if (throttle_) throttle_->framePresented();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/Geometry.h"
 #include "display/BlendMode.h"
+#include "display/DamageHistory.h"
 #include "display/DamageRegion.h"
 #include "display/DrawList.h"
 #include "display/FrameThrottle.h"
@@ -26,6 +27,7 @@ using core::Rect;
 
 class DisplayObject;
 class GpuTexture;
+class WindowBufferAge;
 
 // Draws the GPU tree through SDL_Renderer and SDL_RenderGeometry. Textures
 // hold premultiplied pixels and are blended as such: normal is (ONE,
@@ -33,10 +35,13 @@ class GpuTexture;
 // collected while the texture and the blend mode stay the same and sent as
 // one draw call. A frame is sent whole at its end, so an opaque picture that
 // covers the whole target drops the clear and everything drawn before it.
-// The frame is composed in a texture kept between frames and copied to the
-// window: only where this frame's draw list or overlay differs from the
-// last one's is it drawn again, so on a fill-bound device a steady frame
-// costs little more than the copy. Back ends without custom blend modes (SDL's software
+// Only where this frame's draw list or overlay differs from the last one's
+// is it drawn again. A window that keeps its pixels through a present, or
+// tells how many presents old they are, is drawn into straight (the
+// changes of those presents drawn again too); otherwise the frame is
+// composed in a texture kept between frames and copied to the window whole,
+// so on a fill-bound device a steady frame costs little more than the copy.
+// Back ends without custom blend modes (SDL's software
 // renderer) fall back to straight-alpha textures with SDL's BLEND for
 // normal and ADD for screen, which is brighter than screen where both the
 // picture and what lies below are light.
@@ -66,12 +71,18 @@ class Renderer {
   void renderFrame(const DisplayObject& stage);
   // The draw calls one pass over the last frame takes: its batches and the
   // overlay's areas. The frame made that pass once per redrawn rectangle
-  // (none when nothing changed), then one more to copy itself to the window.
+  // (none when nothing changed), then, when composed in a texture, one more
+  // to copy itself to the window.
   int drawCalls() const { return lastDrawCalls_; }
   // Where the last frame was drawn again, in target pixels.
   const DamageRegion& redrawnLastFrame() const { return damage_; }
   // The next frame is drawn whole, whatever changed.
   void redrawAll() { redrawAll_ = true; }
+  // Whether frames are drawn straight into the window, with no texture of their own.
+  bool drawsIntoWindow() const { return drawsIntoWindow_; }
+  // From the next frame on, frames are composed in a kept texture even where
+  // the window keeps its pixels, as on a window that does not.
+  void composeInTexture();
   // Whether the last frame's list starts with the clear (no opaque cover hid it).
   bool clearedLastFrame() const { return lastCleared_; }
   // Texture uploads since the renderer was made: pages, and overlay updates.
@@ -81,7 +92,7 @@ class Renderer {
   // FrameThrottle): for a long unpaced run, whose frames would otherwise pile
   // up in the driver. A short test leaves it off and lets the driver run ahead.
   void throttleFrames();
-  // The pixels of the frame as drawn so far (opaque).
+  // The pixels of the frame as drawn so far (opaque), before it is presented.
   media::Bitmap readPixels();
 
   // A device-sized picture drawn above the tree, kept only as this one
@@ -125,7 +136,9 @@ class Renderer {
   int sdlBlend(BlendMode blend) const;
   SDL_Rect viewportPixels() const;
   void keepFrameTexture(int width, int height);
+  void followWindowSize(int width, int height);
   void findDamage(int width, int height);
+  void addWhatTheWindowMisses();
   void drawPass(const PixelRect& area);
   void listOverlayRects();
   void addOverlayDamage(const PixelRect& overlayArea);
@@ -157,9 +170,14 @@ class Renderer {
   uint64_t uploads_ = 0;
 
   // The composed frame; null where the back end draws to no texture, and
-  // then every frame is drawn whole to the window.
+  // then every frame is drawn whole to the window, or where it draws into
+  // the window.
   SDL_Texture* frame_ = nullptr;
+  // The size of the frame drawn last.
   int frameWidth_ = 0, frameHeight_ = 0;
+  std::unique_ptr<WindowBufferAge> windowAge_;
+  bool drawsIntoWindow_ = false;
+  DamageHistory history_;
   bool redrawAll_ = true;
   // Whether a pass clipped to part of the target draws there what a whole one does.
   bool clipsExactly_ = true;

@@ -12,6 +12,7 @@
 #include "display/Quad.h"
 #include "display/Shape.h"
 #include "display/Stage.h"
+#include "display/WindowBufferAge.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ using gpu::Stage;
 // pieces of one page, a plain quad and a circle over a background that
 // leaves the bars to the clear.
 struct Scene {
-  explicit Scene(const std::string& driver) : gpu(80, 72, driver) {
+  explicit Scene(const std::string& driver, bool inTexture = false) : gpu(80, 72, driver) {
+    if (inTexture) gpu.renderer.composeInTexture();
     gpu.renderer.setViewport({8, 4, 64, 64}, 32, 32);
     gpu.renderer.setClearColor(0x203040);
     auto page = std::make_shared<media::Bitmap>(16, 16, true, 0x80C04020);
@@ -134,11 +136,16 @@ bool samePixels(const media::Bitmap& a, const media::Bitmap& b) {
 }
 
 // Two windows follow the same changes, one redrawing only what changed,
-// the other redrawing everything every frame: each frame must match.
+// the other redrawing everything every frame: each frame must match, drawn
+// straight into a window that keeps its pixels or composed in a texture.
 TEST(FrameRedraw, DrawingOnlyWhatChangedGivesTheFrameAFullRedrawGives) {
-  for (const std::string driver : {"", "software"}) {
-    SCOPED_TRACE("driver " + driver);
-    Scene damaged(driver), whole(driver);
+  struct Way {
+    std::string driver;
+    bool inTexture;
+  };
+  for (const Way& way : {Way{"", false}, Way{"", true}, Way{"software", false}}) {
+    SCOPED_TRACE("driver " + way.driver + (way.inTexture ? " in a texture" : ""));
+    Scene damaged(way.driver, way.inTexture), whole(way.driver, way.inTexture);
     for (const Step& step : steps()) {
       SCOPED_TRACE(step.what);
       step.change(damaged);
@@ -150,6 +157,19 @@ TEST(FrameRedraw, DrawingOnlyWhatChangedGivesTheFrameAFullRedrawGives) {
       EXPECT_EQ(damaged.gpu.renderer.drawCalls(), whole.gpu.renderer.drawCalls());
     }
   }
+}
+
+TEST(FrameRedraw, AWindowThatKeepsItsPixelsIsDrawnIntoStraight) {
+  GpuFixture gl(80, 72);
+  EXPECT_TRUE(gl.renderer.drawsIntoWindow()) << "the offscreen driver's pbuffer keeps its pixels";
+  const gpu::WindowBufferAge age(gl.window.sdlWindow());
+  EXPECT_TRUE(age.known());
+  EXPECT_EQ(age.age(), 1);
+  gl.renderer.composeInTexture();
+  EXPECT_FALSE(gl.renderer.drawsIntoWindow());
+
+  GpuFixture software(80, 72, "software");
+  EXPECT_FALSE(software.renderer.drawsIntoWindow()) << "no GL binding to ask";
 }
 
 TEST(FrameRedraw, ASteadyFrameRedrawsNothingAndASmallChangeLittle) {
