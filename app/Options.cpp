@@ -47,6 +47,7 @@ const char* usage() {
          "  --png FILE    write the last frame shown to FILE at exit\n"
          "  --arch NAME   report NAME as the processor architecture (\"ARM\" enables the back key)\n"
          "  --fixed-step  advance the game's clock 1/60 s a frame and run frames unpaced\n"
+         "                (no faster than real time while files load on other threads)\n"
          "  --autoplay    play the whole game with synthetic touches, then exit (0 when the end is reached)\n"
          "  --stats FILE  write the game's own figures to FILE: a line a frame,\n"
          "                \"frame N SCREEN CPU_MS DRAW_CALLS UPLOADS\" (CPU_MS: the main thread's CPU\n"

@@ -73,10 +73,14 @@ void Loop::setFixedStep(bool on) {
 
 void Loop::run(uint64_t maxFrames) {
   if (fixedStep_) {
+    using namespace std::chrono;
     auto& virtualClock = static_cast<VirtualClock&>(*clock_);
+    const auto interval = duration_cast<steady_clock::duration>(duration<double, std::milli>(frameIntervalMs_));
     for (uint64_t frames = 0; !exitRequested_ && (maxFrames == 0 || frames < maxFrames); ++frames) {
+      const auto start = steady_clock::now();
       virtualClock.advance(frameIntervalMs_);
       runOneFrame();
+      if (realTimeWhile_ && realTimeWhile_()) std::this_thread::sleep_until(start + interval);
     }
     return;
   }

@@ -55,6 +55,11 @@ class Loop {
   // Needs a VirtualClock; throws std::logic_error otherwise.
   void setFixedStep(bool on);
   bool fixedStep() const { return fixedStep_; }
+  // On a fixed step, a turn after which `busy` answers true lasts at least
+  // the frame interval of real time: the clock then keeps pace with work
+  // done meanwhile in real time, on other threads, and timeouts waiting on
+  // it stay fair however little the turns themselves take.
+  void keepToRealTimeWhile(std::function<bool()> busy) { realTimeWhile_ = std::move(busy); }
   void requestExit() { exitRequested_ = true; }
   bool exitRequested() const { return exitRequested_; }
 
@@ -82,6 +87,7 @@ class Loop {
   double frameWorkCpuMs_ = 0;
   bool exitRequested_ = false;
   bool fixedStep_ = false;
+  std::function<bool()> realTimeWhile_;
   double frameIntervalMs_ = 1000.0 / 60.0;
   uint64_t frameCount_ = 0;
 };

@@ -19,6 +19,7 @@ WorkerQueue::Ticket WorkerQueue::submit(Task task) {
   {
     std::lock_guard lock(mutex_);
     queue_.push_back({std::move(task), std::move(flag), scheduler});
+    ++working_;
     startThread = !threadActive_;
     threadActive_ = true;
   }
@@ -53,6 +54,7 @@ void WorkerQueue::shutdown() {
   cancelAll();
   {
     std::lock_guard lock(mutex_);
+    working_ -= static_cast<int>(queue_.size());
     queue_.clear();
   }
   if (thread_.joinable()) thread_.join();
@@ -64,18 +66,20 @@ void WorkerQueue::work() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
+    Continuation next;
     if (!*job.cancelled) {
-      Continuation next;
       try {
         next = job.task(*job.cancelled);
       } catch (...) {
         // Tasks catch their own failures; nothing sensible is left to deliver.
       }
-      if (next && !*job.cancelled)
-        job.scheduler->post([flag = job.cancelled, next = std::move(next)] {
-          if (!*flag) next();
-        });
     }
+    // Done before the continuation arrives: by then nothing works on it.
+    --working_;
+    if (next && !*job.cancelled)
+      job.scheduler->post([flag = job.cancelled, next = std::move(next)] {
+        if (!*flag) next();
+      });
     lock.lock();
   }
   threadActive_ = false;

@@ -39,6 +39,8 @@ class WorkerQueue {
   void cancelAll();
   // Cancels everything and waits until the thread has ended.
   void shutdown();
+  // Whether a task of any queue is waiting or running.
+  static bool anyWorking() { return working_.load() > 0; }
 
  private:
   using Flag = std::shared_ptr<std::atomic<bool>>;
@@ -56,6 +58,8 @@ class WorkerQueue {
   std::deque<Job> queue_;
   bool threadActive_ = false;
   std::thread thread_;
+  // Tasks of all queues, from their submit until they are done or dropped.
+  static inline std::atomic<int> working_{0};
 };
 
 }  // namespace media

@@ -24,6 +24,7 @@
 #include "game/views/engine/SunRays.h"
 #include "media/MixerSoundBackend.h"
 #include "media/SoundLibrary.h"
+#include "media/WorkerQueue.h"
 #include "platform/AppStorage.h"
 #include "platform/KeyValueStore.h"
 
@@ -188,6 +189,8 @@ GameHost::GameHost(const Options& options)
       engine_(window_, loop_, {0, 0, deviceSize_.x, deviceSize_.y}, deviceSize_.x, deviceSize_.y),
       classicStage_(std::make_shared<vec::Stage>(static_cast<int>(deviceSize_.x), static_cast<int>(deviceSize_.y))) {
   loop_.setFixedStep(options.fixedStep);
+  // Frames that draw little are far quicker than the loading behind them.
+  loop_.keepToRealTimeWhile([] { return media::WorkerQueue::anyWorking(); });
   engine_.setClearColor(options.clearColor);
   // The device's full screen: the desktop for a full-screen window, else the pretended device.
   const core::Point fullScreen = options.fullscreen ? plat::Window::desktopSize() : deviceSize_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,22 @@ TEST_F(VirtualLoop, RunStopsAtTheFrameLimitOrOnExit) {
   });
   loop.run();
   EXPECT_EQ(loop.frameCount(), 8u);
+}
+
+// Turns that take no time at all would let a fixed-step clock run ahead of
+// work going on in real time: while it goes on, each lasts a frame's time.
+TEST_F(VirtualLoop, AFixedStepKeepsToRealTimeOnlyWhileAskedTo) {
+  loop.setFixedStep(true);
+  loop.setFrameIntervalMillis(20);
+  int busyTurns = 3;
+  loop.keepToRealTimeWhile([&busyTurns] { return busyTurns-- > 0; });
+  const auto start = std::chrono::steady_clock::now();
+  loop.run(3);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
+  EXPECT_DOUBLE_EQ(clock->monotonicMillis(), 60) << "the clock still moves a step a turn";
+
+  loop.run(1000);
+  EXPECT_DOUBLE_EQ(clock->monotonicMillis(), 60 + 1000 * 20);
 }
 
 TEST_F(VirtualLoop, PostedCompletionNeverRunsInsideThePostingCall) {

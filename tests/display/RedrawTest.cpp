@@ -161,6 +161,7 @@ TEST(FrameRedraw, DrawingOnlyWhatChangedGivesTheFrameAFullRedrawGives) {
 
 TEST(FrameRedraw, AWindowThatKeepsItsPixelsIsDrawnIntoStraight) {
   GpuFixture gl(80, 72);
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0) GTEST_SKIP() << "a real window may keep nothing";
   EXPECT_TRUE(gl.renderer.drawsIntoWindow()) << "the offscreen driver's pbuffer keeps its pixels";
   const gpu::WindowBufferAge age(gl.window.sdlWindow());
   EXPECT_TRUE(age.known());
