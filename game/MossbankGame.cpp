@@ -280,7 +280,10 @@ void MossbankGame::handleLooseProgress(bool yes) {
   if (yes) showView(mainMenu);
 }
 
-void MossbankGame::onNewGame() { showView(storyView); }
+void MossbankGame::onNewGame() {
+  storyView->readArtAhead();
+  showView(storyView);
+}
 
 void MossbankGame::onLoadGame() { showView(selectGameView); }
 

@@ -66,6 +66,14 @@ void StoryView::onActivate() {
   sound->play();
 }
 
+void StoryView::readArtAhead() {
+  // A symbol that cannot be read fails again, with its reason, at the activation.
+  artReader_.submit([](const std::atomic<bool>&) {
+    ClassicArt::library().load(symbol);
+    return media::WorkerQueue::Continuation{};
+  });
+}
+
 void StoryView::onPreDeactivate() {
   BasicView::onPreDeactivate();
   for (const auto& panel : stories) tween::removeTweens(panel.get());

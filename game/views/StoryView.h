@@ -6,6 +6,7 @@
 #include "core/Signal.h"
 #include "game/utils/SoundLoopInstance.h"
 #include "game/views/BasicView.h"
+#include "media/WorkerQueue.h"
 #include "vector/MovieClip.h"
 
 namespace game {
@@ -31,10 +32,16 @@ class StoryView : public BasicView {
   void onActivate() override;
   void onPreDeactivate() override;
 
+  // Reads the story's art on a worker, so that the activation only copies
+  // it: read there, it would hold up the story's first frame.
+  void readArtAhead();
+
  private:
   void onNextClicked();
   void onSkipClicked();
   void finish();
+
+  media::WorkerQueue artReader_;
 };
 
 }  // namespace game

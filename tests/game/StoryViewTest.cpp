@@ -41,6 +41,17 @@ TEST_F(StoryViewTest, LoadedFromTheStartAndBuiltOnlyAtActivation) {
   EXPECT_TRUE(view->sound->isPlaying());
 }
 
+TEST_F(StoryViewTest, ArtReadAheadBuildsTheSameStoryAndAViewMayGoWhileItIsRead) {
+  // Dropped at once: its reader finishes or stops before it goes.
+  std::make_shared<StoryView>()->readArtAhead();
+  view->readArtAhead();
+  view->onActivate();  // the read may still be under way
+  ASSERT_NE(view->graphicsReference, nullptr);
+  EXPECT_EQ(view->stories.size(), 11u);
+  EXPECT_EQ(alpha(0), 1);
+  for (int panel = 1; panel < 11; ++panel) EXPECT_EQ(alpha(panel), 0) << panel;
+}
+
 TEST_F(StoryViewTest, TheStoryBandIsCentredAndTheControlsSitOnTheScreenEdges) {
   view->onActivate();
   const auto& clip = *view->graphicsReference;
