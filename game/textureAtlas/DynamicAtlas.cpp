@@ -1,5 +1,6 @@
 #include "game/textureAtlas/DynamicAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -88,7 +89,11 @@ DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double ca
   for (const TextureItem& item : items)
     (*positions)[baseName(item.textureName)] =
         core::Rect{double(item.x), double(item.y), double(item.width), double(item.height)};
-  media::BitmapPtr canvas = paintItems(items, canvasSide, canvasSide);
+  // The rows below the last shelf would hold nothing: the canvas stops one
+  // row past it, so that filtering at an item's lower edge still reads what
+  // it read on the whole square.
+  const double rows = std::min(canvasSide, static_cast<double>(shelvesBottom(items) + 1));
+  media::BitmapPtr canvas = paintItems(items, canvasSide, rows);
 
   auto description = std::make_shared<pugi::xml_document>();
   pugi::xml_node root = description->append_child("TextureAtlas");

@@ -22,11 +22,11 @@ using PositionMap = std::map<std::string, core::Rect>;
 
 // Turns the children of a classic container into one atlas page: every
 // child, and every frame of an animated child, is rasterised into a bitmap
-// of its own; the bitmaps are laid out in shelves on a square canvas and
-// described in a TextureAtlas document. One build runs at a time.
+// of its own; the bitmaps are laid out in shelves on a canvas as tall as
+// the shelves (at most square) and described in a TextureAtlas document. One build runs at a time.
 class DynamicAtlas {
  public:
-  // Side of the square canvas and width of its rows. The paging step sets
+  // Width of the canvas and its rows, and its greatest height. The paging step sets
   // it for a small last page and sets it back afterwards.
   static inline double DEFAULT_CANVAS_WIDTH = 2048;
 
@@ -42,8 +42,9 @@ class DynamicAtlas {
     std::shared_ptr<pugi::xml_document> description;
     std::shared_ptr<PositionMap> positions;
   };
-  // Draws a page of side canvasSide as fromClipContainer does, touching no
-  // shared state: on any thread, while the container is that thread's alone.
+  // Draws a page canvasSide wide as fromClipContainer does, only as tall as
+  // its shelves need (at most canvasSide), touching no shared state: on any
+  // thread, while the container is that thread's alone.
   static DrawnPage drawPage(vec::Sprite& container, double canvasSide, double scaleFactor = 1, unsigned margin = 0,
                             bool preserveColor = true, bool checkBounds = false,
                             const std::string& imagePath = "atlas.png");

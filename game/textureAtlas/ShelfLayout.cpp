@@ -1,5 +1,7 @@
 #include "game/textureAtlas/ShelfLayout.h"
 
+#include <algorithm>
+
 namespace game {
 
 void layOutShelves(std::vector<TextureItem>& items, double rowWidth) {
@@ -15,6 +17,12 @@ void layOutShelves(std::vector<TextureItem>& items, double rowWidth) {
     item.y = y;
     x += item.width + 1;
   }
+}
+
+int shelvesBottom(const std::vector<TextureItem>& items) {
+  int bottom = 0;
+  for (const TextureItem& item : items) bottom = std::max(bottom, item.y + item.height);
+  return bottom;
 }
 
 media::BitmapPtr paintItems(const std::vector<TextureItem>& items, double width, double height) {

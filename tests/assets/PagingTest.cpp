@@ -117,6 +117,9 @@ TEST_F(PiecePages, SmallLastPageShrinksAndLookUpsReadItsCoverage) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->width(), 100);
   EXPECT_EQ(first->page()->width(), 512);
+  // One shelf 100 high: the page stops a row below it, on the GPU and in its coverage.
+  EXPECT_EQ(first->page()->height(), 101);
+  EXPECT_EQ(canvas->height(), 101);
 
   const core::Rect place = start.assets.getTextureInAtlasBounds("item1");
   EXPECT_EQ(place, (core::Rect{101, 0, 100, 60}));
@@ -129,24 +132,31 @@ TEST_F(PiecePages, SmallLastPageShrinksAndLookUpsReadItsCoverage) {
 }
 
 TEST_F(PiecePages, LastPageTakesTheSmallestSquareThatHoldsIt) {
+  // Each page is as tall as its shelves and a row, at most its side.
   struct Case {
     std::vector<std::pair<double, double>> sizes;
     std::vector<int> pageSides;
+    std::vector<int> pageRows;
   } cases[] = {
-      {{{500, 500}}, {512}},
-      {{{600, 500}}, {1024}},
-      {{{1100, 500}}, {2048}},
-      {{{2048, 1800}, {600, 500}}, {2048, 1024}},
+      {{{500, 500}}, {512}, {501}},
+      {{{600, 500}}, {1024}, {501}},
+      {{{1100, 500}}, {2048}, {501}},
+      {{{2048, 1800}, {600, 500}}, {2048, 1024}, {1801, 501}},
+      {{{500, 2100}}, {2048}, {2048}},
   };
   for (const Case& c : cases) {
     const auto items = boxes(c.sizes, "p");
     start.assets.addGraphics(items);
-    std::vector<int> sides;
+    std::vector<int> sides, rows;
     for (std::size_t i = 0; i < items.size(); ++i) {
-      const int side = start.assets.getAtlasImageByTextureName(numbered("p", static_cast<long>(i)))->width();
-      if (sides.empty() || i == items.size() - 1) sides.push_back(side);
+      const media::CoverageMaskPtr page = start.assets.getAtlasImageByTextureName(numbered("p", static_cast<long>(i)));
+      if (sides.empty() || i == items.size() - 1) {
+        sides.push_back(page->width());
+        rows.push_back(page->height());
+      }
     }
     EXPECT_EQ(sides, c.pageSides);
+    EXPECT_EQ(rows, c.pageRows);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < items.size(); ++i) names.push_back(numbered("p", static_cast<long>(i)));
     start.assets.deleteAtlasesByTextureNames(names);
