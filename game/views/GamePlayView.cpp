@@ -198,10 +198,12 @@ void GamePlayView::connectControls() {
 }
 
 void GamePlayView::onPicture(const media::BitmapPtr& picture) {
-  const auto level = ImagePrepairUtil::getPreparedObject();
-  // Decoding the music would hold up the frame that builds the level.
-  if (level) sound = std::make_unique<SoundLoopInstance>(level->sound, SoundLoopInstance::Load::inBackground);
   gameEngine->loadPuzzles(picture);
+  // Decoding the music would hold up the frame that builds the level, and
+  // its samples, asked for only now, never sit beside the build's pictures;
+  // they are in long before the cross-fade ends and the music starts.
+  const auto level = ImagePrepairUtil::getPreparedObject();
+  if (level) sound = std::make_unique<SoundLoopInstance>(level->sound, SoundLoopInstance::Load::inBackground);
   loaded = true;
   onLoadComplete.dispatch(std::static_pointer_cast<BasicView>(shared_from_this()));
 }
