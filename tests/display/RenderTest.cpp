@@ -90,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                               0xC0C0C0}),
     [](const testing::TestParamInfo<BlendCase>& info) { return "case" + std::to_string(info.index); });
 
+TEST(Rendering, TheFirstFrameShowsNothingOfTheDriversWarmUp) {
+  // The renderer draws once as it is made, into the window's corner too.
+  for (const std::string driver : {"", "software"}) {
+    Frame f(driver);
+    f.cover(0xFF20C0FF);
+    const media::Bitmap shown = f.draw();
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        expectRgbNear(shown.getPixel32(x, y), 0x20C0FF, 0, driver + " at " + std::to_string(x) + "," + std::to_string(y));
+  }
+}
+
 TEST(Rendering, ScreenIsInheritedAndAlphaMultipliesDownTheTree) {
   Frame f;
   auto group = std::make_shared<gpu::Sprite>();
