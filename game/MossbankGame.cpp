@@ -109,6 +109,8 @@ void MossbankGame::runLoadingStep() {
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
       ImagePrepairUtil::prepare(levels[22]);
       if (!MainProject::gpuEngine) throw std::logic_error("the GPU tree has not been created");
+      // The later steps' files decode side by side with the fonts.
+      AssetsManager::getInstance().readAheadCachedFiles();
       loadFonts();
       waitForCompletion();
       showProgress(0.11);
@@ -253,6 +255,7 @@ void MossbankGame::finishLoading() {
                                            if (MainProject::splashScreen == splash) MainProject::splashScreen = nullptr;
                                          }});
   }
+  AssetsManager::getInstance().dropReadAhead();
   // The menu lies on the root since step 9 and shows as the splash fades.
   mainMenu->onPreActivate();
   mainMenu->onActivate();

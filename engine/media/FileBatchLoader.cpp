@@ -81,6 +81,18 @@ void FileBatchLoader::start(std::function<void()> onAllComplete) {
   });
 }
 
+void FileBatchLoader::onComplete(std::function<void()> onAllComplete) {
+  onAllComplete_ = std::move(onAllComplete);
+  if (load_) return;
+  // Through the worker, so that it never runs once the loader is gone.
+  load_ = worker_.submit([this](const std::atomic<bool>&) -> WorkerQueue::Continuation {
+    return [this] {
+      std::vector<Outcome> none;
+      finish(none);
+    };
+  });
+}
+
 void FileBatchLoader::finish(std::vector<Outcome>& outcomes) {
   for (Outcome& outcome : outcomes) {
     Item* item = find(outcome.key);

@@ -39,6 +39,10 @@ class FileBatchLoader {
   // One load at a time: starting while loading throws std::logic_error.
   void start(std::function<void()> onAllComplete);
   bool loading() const { return load_.has_value(); }
+  // What runs when the load in progress completes, in place of what start
+  // was given. With no load in progress it runs on a later loop turn all
+  // the same, so a caller handed a loader need not ask which it is.
+  void onComplete(std::function<void()> onAllComplete);
 
   Status status(const std::string& key) const;
   // Why an item failed; empty otherwise.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "media/Bitmap.h"
 #include "media/CoverageMask.h"
 #include "media/PackedBitmap.h"
-#include "media/PngFileSource.h"
+#include "media/ReadAhead.h"
 #include "media/WorkerQueue.h"
 #include "platform/AppStorage.h"
 #include "vector/Library.h"
@@ -139,6 +140,14 @@ class AssetsManager {
   // Gives up a set build in progress, waiting for its threads: for the end
   // of a run. Its done never runs; the set stays untrusted.
   void cancelBuilds() { builder_.shutdown(); }
+  // On a trusted cache, starts reading the cached files the start-up will
+  // read, the background and the main-menu pages, side by side, for the
+  // steps that read them to take; a file that fails to load then fails
+  // there as it would have. The rest of the start-up must not rewrite them
+  // in between, save by building a set, which forgets that set's pages.
+  void readAheadCachedFiles();
+  // Forgets whatever was read ahead and not taken.
+  void dropReadAhead();
   void generateBackground();
   void saveBackground();
   // Calls back once, later, with the background texture bound to its file.
@@ -195,13 +204,21 @@ class AssetsManager {
   void registerLoaded(const std::string& prefix, const std::vector<std::shared_ptr<gpu::TextureAtlas>>& atlases);
   void registerUnsaved(const std::string& prefix);
   media::BitmapPtr drawBackground() const;
+  // Whether the start-up uses the background file as it is rather than drawing it.
+  bool backgroundIsCached() const;
+  media::ReadAhead::Files backgroundFiles() const;
+  void readAheadBackground();
+  // The main-menu scale of a cached main-menu set this start may use.
+  std::optional<double> storedMainMenuRatio() const;
+  void readAheadMainMenu();
   std::string failureText(const std::string& name, const TextureAssociateEntry& entry) const;
 
   Services services_;
   std::map<std::string, TextureAssociateEntry> textureAssociate_;
   std::map<std::string, std::vector<UnsavedPage>> unsaved_;
   media::BitmapPtr background_;
-  std::unique_ptr<media::PngFileSource> backgroundSource_;
+  media::ReadAhead readAhead_;
+  std::unique_ptr<media::FileBatchLoader> backgroundLoader_;
   // Last, so that a build in progress ends before anything it reports to.
   media::WorkerQueue builder_;
 

@@ -82,13 +82,25 @@ media::BitmapPtr AssetsManager::drawBackground() const {
   return drawn;
 }
 
+bool AssetsManager::backgroundIsCached() const {
+  return !SaveLoadData::IS_NEW_VERSION && services_.device.doesFileExist(kBackgroundFile);
+}
+
+media::ReadAhead::Files AssetsManager::backgroundFiles() const {
+  return {{services_.storage.pathOf(kBackgroundFile).value_or(std::filesystem::path{}), kBackgroundFile}};
+}
+
+void AssetsManager::readAheadBackground() {
+  if (backgroundIsCached()) readAhead_.start(kBackgroundFile, backgroundFiles());
+}
+
 void AssetsManager::generateBackground() {
-  if (!SaveLoadData::IS_NEW_VERSION && services_.device.doesFileExist(kBackgroundFile)) return;
+  if (backgroundIsCached()) return;
   background_ = drawBackground();
 }
 
 void AssetsManager::saveBackground() {
-  if (!SaveLoadData::IS_NEW_VERSION && services_.device.doesFileExist(kBackgroundFile)) return;
+  if (backgroundIsCached()) return;
   if (!background_) return;
   std::vector<uint8_t> png = media::encodePng(*background_);
   // Kept when it could not be written, so that this run still shows it.
@@ -105,12 +117,13 @@ void AssetsManager::generateBackgroundTexture(std::function<void(gpu::TexturePtr
     core::post([unsaved, callback, &target] { callback(gpu::Texture::fromBitmap(target, unsaved)); });
     return;
   }
-  const auto file = services_.storage.pathOf(kBackgroundFile).value_or(std::filesystem::path{});
-  backgroundSource_ = std::make_unique<media::PngFileSource>(file);
-  backgroundSource_->loadAsync([this, callback, file, &target](const media::ImageResult& loaded) {
+  const media::ReadAhead::Files files = backgroundFiles();
+  backgroundLoader_ = readAhead_.take(kBackgroundFile, files, [this, callback, file = files.front().first, &target] {
+    const media::BitmapPtr loaded = backgroundLoader_->takeBitmap(kBackgroundFile);
+    backgroundLoader_.reset();
     if (loaded) {
-      callback(gpu::Texture::fromBitmap(target, *loaded.bitmap, gpu::TextureSource::file(file)));
-      loaded.bitmap->dispose();
+      callback(gpu::Texture::fromBitmap(target, *loaded, gpu::TextureSource::file(file)));
+      loaded->dispose();
       return;
     }
     // A missing or damaged file: draw the background again, show it from

@@ -136,6 +136,8 @@ AssetsManager::DrawnSet AssetsManager::drawPages(std::vector<vec::DisplayObjectP
 }
 
 void AssetsManager::beginSet(const std::string& prefix, const std::vector<std::string>& names) {
+  // Its pages are about to be written anew.
+  AtlasLoader::dropReadAhead(prefix);
   services_.store.saveProperty(prefix, int64_t{0});
   for (const std::string& name : names) {
     TextureAssociateEntry mark;

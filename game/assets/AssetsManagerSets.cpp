@@ -8,6 +8,7 @@
 #include "core/Loop.h"
 #include "core/ParallelFor.h"
 #include "game/assets/AssetsManager.h"
+#include "game/utils/AtlasLoader.h"
 #include "game/utils/BitmapUtils.h"
 #include "game/utils/Cloner.h"
 #include "game/utils/MobileUtils.h"
@@ -96,18 +97,37 @@ void AssetsManager::addTextTextures(vec::Sprite& clip, const std::vector<std::st
   }
 }
 
+std::optional<double> AssetsManager::storedMainMenuRatio() const {
+  if (SaveLoadData::IS_NEW_VERSION || services_.store.getCanvases(kMainMenu) == 0) return std::nullopt;
+  const auto stored = services_.store.getProperty("mainMenuRatio");
+  const double* ratio = stored ? std::get_if<double>(&*stored) : nullptr;
+  // Cached art without a usable scale cannot be laid out: build it again.
+  if (!ratio || !std::isfinite(*ratio) || *ratio <= 0) return std::nullopt;
+  return *ratio;
+}
+
+void AssetsManager::readAheadMainMenu() {
+  if (storedMainMenuRatio() && services_.device.doesFileExist(std::string(kMainMenu) + "1.png"))
+    AtlasLoader::readAhead(kMainMenu, services_.store.getCanvases(kMainMenu), services_.storage);
+}
+
+void AssetsManager::readAheadCachedFiles() {
+  readAheadBackground();
+  readAheadMainMenu();
+}
+
+void AssetsManager::dropReadAhead() {
+  readAhead_.clear();
+  AtlasLoader::dropReadAhead(kMainMenu);
+}
+
 void AssetsManager::generateMainMenu(SetDone done) {
   fitInRatio = fitInRatioForStage();
-  if (!SaveLoadData::IS_NEW_VERSION && services_.store.getCanvases(kMainMenu) != 0) {
-    const auto stored = services_.store.getProperty("mainMenuRatio");
-    const double* ratio = stored ? std::get_if<double>(&*stored) : nullptr;
-    // Cached art without a usable scale cannot be laid out: build it again.
-    if (ratio && std::isfinite(*ratio) && *ratio > 0) {
-      mainMenuRatio = *ratio;
-      if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) {
-        core::post([done = std::move(done)] { done(""); });
-        return;
-      }
+  if (const std::optional<double> ratio = storedMainMenuRatio()) {
+    mainMenuRatio = *ratio;
+    if (services_.device.doesFileExist(std::string(kMainMenu) + "1.png")) {
+      core::post([done = std::move(done)] { done(""); });
+      return;
     }
   }
   buildSet(kMainMenu, std::move(done));

@@ -255,6 +255,7 @@ GameHost::~GameHost() {
   // A load or build this run started posts to its loop; it ends with the run.
   AtlasLoader::cancel();
   AssetsManager::getInstance().cancelBuilds();
+  AssetsManager::getInstance().dropReadAhead();
   // Every static back as it was, the sounds going while the loop still exists.
   statics_.reset();
 }

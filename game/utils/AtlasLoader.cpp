@@ -8,6 +8,7 @@
 #include "core/Loop.h"
 #include "display/Texture.h"
 #include "media/FileBatchLoader.h"
+#include "media/ReadAhead.h"
 
 namespace game {
 
@@ -35,6 +36,24 @@ PendingLoad& pending() {
 }
 
 std::string pageName(const std::string& prefix, std::size_t number) { return prefix + std::to_string(number); }
+
+media::ReadAhead& pagesReadAhead() {
+  static media::ReadAhead pages;
+  return pages;
+}
+
+std::string loaderName(const std::string& page) { return "atlas-page-" + page; }
+
+// A page's picture and description, keyed by their file names.
+media::ReadAhead::Files pageFiles(const std::string& page, const plat::AppStorage& storage) {
+  media::ReadAhead::Files files;
+  for (const char* extension : {".png", ".xml"}) {
+    // A name the storage refuses cannot be there; an empty path loads as missing.
+    const std::string key = page + extension;
+    files.emplace_back(storage.pathOf(key).value_or(std::filesystem::path{}), key);
+  }
+  return files;
+}
 
 // The top-left part of a page its regions use, one texel wider and taller
 // where the page has it, so that filtering at a region's far edge reads
@@ -113,21 +132,30 @@ void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, cons
   load.renderer = &renderer;
   for (uint32_t n = 1; n <= pageCount; ++n) {
     const std::string page = pageName(prefix, n);
-    // A name the storage refuses cannot be there; an empty path loads as missing.
-    const auto png = storage.pathOf(page + ".png").value_or(std::filesystem::path{});
-    const auto xml = storage.pathOf(page + ".xml").value_or(std::filesystem::path{});
-    load.pngFiles.push_back(png);
-    auto loader = std::make_unique<media::FileBatchLoader>("atlas-page-" + page);
-    loader->add(png, page + ".png");
-    loader->add(xml, page + ".xml");
-    loader->start(uploadNext);
-    load.pageLoaders.push_back(std::move(loader));
+    const media::ReadAhead::Files files = pageFiles(page, storage);
+    load.pngFiles.push_back(files.front().first);
+    load.pageLoaders.push_back(pagesReadAhead().take(loaderName(page), files, uploadNext));
   }
   if (pageCount == 0) core::post(uploadNext);
 }
 
+void AtlasLoader::readAhead(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage) {
+  for (uint32_t n = 1; n <= pageCount; ++n) {
+    const std::string page = pageName(prefix, n);
+    pagesReadAhead().start(loaderName(page), pageFiles(page, storage));
+  }
+}
+
+void AtlasLoader::dropReadAhead(const std::string& prefix) {
+  for (std::size_t n = 1; pagesReadAhead().holds(loaderName(pageName(prefix, n))); ++n)
+    pagesReadAhead().drop(loaderName(pageName(prefix, n)));
+}
+
 bool AtlasLoader::loading() { return pending().active; }
 
-void AtlasLoader::cancel() { pending() = PendingLoad{}; }
+void AtlasLoader::cancel() {
+  pending() = PendingLoad{};
+  pagesReadAhead().clear();
+}
 
 }  // namespace game

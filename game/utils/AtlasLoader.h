@@ -31,11 +31,18 @@ class AtlasLoader {
   static void getAtlases(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage,
                          gpu::Renderer& renderer, Callback callback, Params params);
 
+  // Starts reading pages 1 to pageCount of a set now, for a getAtlases of
+  // the same set later in the run to take rather than read again. The page
+  // files must stay as they are until then; dropReadAhead forgets them.
+  static void readAhead(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage);
+  static void dropReadAhead(const std::string& prefix);
+
   // True while a load is under way.
   static bool loading();
-  // Drops the load under way, if any: its decoding threads are joined and
-  // its callback never runs. The run that started it calls this before its
-  // loop goes, since the load is the process's and the loop is the run's.
+  // Drops the load under way, if any, and every page read ahead: their
+  // decoding threads are joined and the load's callback never runs. The
+  // run that started them calls this before its loop goes, since the load
+  // is the process's and the loop is the run's.
   static void cancel();
 };
 

@@ -84,6 +84,8 @@ struct PipelineStart {
         assets(game::AssetsManager::Services{saveLoad, device, storage, art}) {
     saveLoad.versionCheck();
   }
+  // What this start read ahead and left posts to the test's loop: it ends with the start, as with a run.
+  ~PipelineStart() { assets.dropReadAhead(); }
 
   // Start-up steps 1, 2, 3, 5 and 6; true when the background texture arrived.
   bool runStartSteps(GpuLoop& gpu) {

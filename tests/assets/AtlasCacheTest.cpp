@@ -41,6 +41,11 @@ class AtlasCache : public ::testing::Test {
       EXPECT_NE(texture, nullptr) << name;
     }
   }
+  // Turns the loop for a span of real time, for the worker threads.
+  void turnFor(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    gpu.runUntil([end] { return std::chrono::steady_clock::now() >= end; });
+  }
   void firstStart() {
     start();
     ASSERT_TRUE(current->runStartSteps(gpu));
@@ -251,6 +256,62 @@ TEST_F(AtlasCache, DamagedPageFilesAreFoundAtLoadAndTheSetRebuilt) {
     ASSERT_TRUE(bytes.has_value());
     EXPECT_TRUE(media::decodePng(*bytes)) << c.what << ": rewritten whole";
   }
+}
+
+TEST_F(AtlasCache, AWarmStartShowsTheFilesAsTheyWereReadAhead) {
+  firstStart();
+  const auto built = inodes();
+  start();
+  current->assets.readAheadCachedFiles();
+  turnFor(std::chrono::milliseconds(1500));  // ample for the decodes
+  // Damaged once read: only a start that read them again would see it, and rebuild.
+  for (const char* name : {"background.png", "main_menu1.png"}) std::filesystem::resize_file(file(name), 100);
+  ASSERT_TRUE(current->runStartSteps(gpu));
+  EXPECT_EQ(current->background->width(), 1024);
+  ASSERT_TRUE(current->load(gpu, "main_menu"));
+  expectSetShown(AssetsManager::mainMenuTextureNames());
+  EXPECT_EQ(inodes(), built) << "nothing drawn again";
+}
+
+TEST_F(AtlasCache, DamagedFilesReadAheadEndAsTheyDoReadInTheirStep) {
+  using Path = std::filesystem::path;
+  struct Case {
+    const char* what;
+    std::function<void(const Path&)> damage;
+  } cases[] = {
+      {"a truncated page", [](const Path& data) { std::filesystem::resize_file(data / "main_menu1.png", 1000); }},
+      {"an empty page", [](const Path& data) { std::filesystem::resize_file(data / "main_menu1.png", 0); }},
+      {"a description that is not XML",
+       [](const Path& data) { std::ofstream(data / "main_menu1.xml") << "<TextureAtlas"; }},
+      {"a missing description", [](const Path& data) { std::filesystem::remove(data / "main_menu1.xml"); }},
+      {"a truncated background", [](const Path& data) { std::filesystem::resize_file(data / "background.png", 500); }},
+  };
+  firstStart();
+  for (const Case& c : cases) {
+    c.damage(data());
+    start();
+    current->assets.readAheadCachedFiles();
+    ASSERT_TRUE(current->runStartSteps(gpu)) << c.what << ": a damaged background is drawn again, not waited for";
+    EXPECT_EQ(current->background->width(), 1024) << c.what;
+    ASSERT_TRUE(current->load(gpu, "main_menu")) << c.what;
+    expectSetShown(AssetsManager::mainMenuTextureNames());
+    EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 1u) << c.what;
+    for (const char* name : {"background.png", "main_menu1.png"}) {
+      const auto bytes = current->storage.read(name);
+      ASSERT_TRUE(bytes.has_value()) << c.what;
+      EXPECT_TRUE(media::decodePng(*bytes)) << c.what << ": " << name << " rewritten whole";
+    }
+  }
+}
+
+TEST_F(AtlasCache, ASetBuiltAgainAfterItsPagesWereReadAheadLoadsItsNewPages) {
+  firstStart();
+  start();
+  current->assets.readAheadCachedFiles();
+  turnFor(std::chrono::milliseconds(300));
+  ASSERT_TRUE(current->assets.addGraphics({box("fresh", 40, 30)}, "main_menu"));
+  ASSERT_TRUE(current->load(gpu, "main_menu"));
+  expectSetShown({"fresh"});
 }
 
 TEST_F(AtlasCache, AFullDiskLeavesNoTrustedCacheAndTheGameStillRuns) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "TempDir.h"
 #include "display/BitmapFont.h"
 #include "game/MossbankGame.h"
 #include "game/SplashScreen.h"
+#include "game/views/main_menu/MainMenuView.h"
 #include "game/utils/ImagePrepairUtil.h"
 #include "game/utils/MobileUtils.h"
 
@@ -184,6 +191,55 @@ TEST(StartUpTest, ARunThatEndsWhileItsAtlasSetsAreBuiltLeavesNoBuildBehind) {
         return root && root->loadStep > 6;
       },
       3000));
+}
+
+TEST(StartUpTest, AWarmStartShowsTheCacheAsItReadItAtItsFirstStep) {
+  TempDir data;
+  const game::GameHost::Options options{
+      .deviceWidth = 1024, .deviceHeight = 768, .dataDir = data.path(), .assetsDir = MOSSBANK_SOURCE_ASSETS};
+  const auto loadStep = [] {
+    const auto* root = game::MossbankGame::lastInstance;
+    return root ? root->loadStep : 0u;
+  };
+  const auto menuActive = [] {
+    const auto* root = game::MossbankGame::lastInstance;
+    return root && root->mainMenu && root->mainMenu->lastAction == "Activate";
+  };
+  const auto inodes = [&] {
+    std::vector<ino_t> found;
+    for (const char* name : {"background.png", "main_menu1.png", "main_menu1.xml"}) {
+      struct stat info {};
+      found.push_back(::stat((data.path() / name).c_str(), &info) == 0 ? info.st_ino : 0);
+    }
+    return found;
+  };
+  const auto damage = [&] {
+    for (const char* name : {"background.png", "main_menu1.png"}) std::filesystem::resize_file(data / name, 100);
+  };
+  {
+    game::GameHost host(options);
+    host.launch();
+    ASSERT_TRUE(host.framesUntil(menuActive, 5000));
+  }
+  const auto built = inodes();
+  {
+    game::GameHost host(options);
+    host.launch();
+    ASSERT_TRUE(host.framesUntil([&] { return loadStep() >= 1; }, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // ample for the decodes
+    // Damaged once read: this start never reads them again.
+    damage();
+    ASSERT_TRUE(host.framesUntil(menuActive, 5000));
+    EXPECT_EQ(inodes(), built) << "nothing drawn again";
+  }
+  {
+    // The next start reads the damage: the background and the main-menu set are drawn and written again.
+    game::GameHost host(options);
+    host.launch();
+    ASSERT_TRUE(host.framesUntil(menuActive, 5000));
+    const auto now = inodes();
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NE(now[i], built[i]) << i;
+  }
 }
 
 TEST_F(EntryTest, BackWhileTheSplashIsUpExits) {

@@ -138,6 +138,37 @@ TEST_F(FileBatchLoaderTest, RemoveAllStopsALoadWhoseCompletionNeverArrives) {
   EXPECT_TRUE(loader.keys().empty());
 }
 
+TEST_F(FileBatchLoaderTest, OnCompleteTakesOverTheLoadInProgressOrRunsLaterWhenItIsDone) {
+  FileBatchLoader loader("atlas-loader");
+  loader.add(writePng("a.png", 0xFF111111), "a");
+  std::vector<std::string> events;
+  loader.start([&] { events.push_back("given to start"); });
+  loader.onComplete([&] { events.push_back("taken over"); });
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !events.empty(); }));
+  pumpFor(loop, std::chrono::milliseconds(30));
+  EXPECT_EQ(events, std::vector<std::string>{"taken over"});
+
+  loader.onComplete([&] { events.push_back("after the load"); });
+  EXPECT_EQ(events.size(), 1u) << "never inside the call";
+  EXPECT_TRUE(loader.loading()) << "its completion is still to come";
+  ASSERT_TRUE(pumpUntil(loop, [&] { return events.size() == 2; }));
+  pumpFor(loop, std::chrono::milliseconds(30));
+  EXPECT_EQ(events.back(), "after the load");
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_FALSE(loader.loading());
+  EXPECT_EQ(loader.takeBitmap("a")->getPixel32(0, 0), 0xFF111111u) << "the items stay to be taken";
+}
+
+TEST_F(FileBatchLoaderTest, OnCompleteNeverRunsOnceTheLoaderIsGone) {
+  auto called = std::make_shared<bool>(false);
+  {
+    FileBatchLoader loader("atlas-loader");
+    loader.onComplete([called] { *called = true; });
+  }
+  pumpFor(loop, std::chrono::milliseconds(50));
+  EXPECT_FALSE(*called);
+}
+
 TEST_F(FileBatchLoaderTest, DestroyingALoaderWithWorkInFlightIsSafe) {
   auto called = std::make_shared<bool>(false);
   {
