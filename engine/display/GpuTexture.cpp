@@ -11,6 +11,28 @@
 
 namespace gpu {
 
+namespace {
+
+// A page is scanned a block of texels at a time, in loops the compiler
+// turns into vector code: a texel at a time takes milliseconds a page.
+constexpr int kBlock = 8;
+
+bool opaque(uint32_t texel) { return texel >= 0xFF000000u; }
+
+bool allOpaque(const uint32_t* texels) {
+  uint32_t all = ~0u;
+  for (int i = 0; i < kBlock; ++i) all &= texels[i];
+  return opaque(all);
+}
+
+bool noneOpaque(const uint32_t* texels) {
+  bool any = false;
+  for (int i = 0; i < kBlock; ++i) any |= opaque(texels[i]);
+  return !any;
+}
+
+}  // namespace
+
 GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source)
     : renderer_(&renderer), source_(std::move(source)) {
   upload(bitmap);
@@ -81,12 +103,12 @@ void GpuTexture::measureOpacity(const media::Bitmap& bitmap) {
     const uint32_t* row = bitmap.row(y);
     OpaqueRun& widest = opaqueRows_[static_cast<std::size_t>(y)];
     for (int x = 0; x < width_;) {
-      if ((row[x] >> 24) != 0xFF) {
-        ++x;
-        continue;
-      }
+      while (x + kBlock <= width_ && noneOpaque(row + x)) x += kBlock;
+      while (x < width_ && !opaque(row[x])) ++x;
+      if (x == width_) break;
       const int begin = x;
-      while (x < width_ && (row[x] >> 24) == 0xFF) ++x;
+      while (x + kBlock <= width_ && allOpaque(row + x)) x += kBlock;
+      while (x < width_ && opaque(row[x])) ++x;
       if (x - begin > widest.end - widest.begin) widest = {begin, x};
     }
   }

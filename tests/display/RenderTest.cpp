@@ -471,6 +471,26 @@ TEST_F(ContextLoss, ACorruptFileLeavesTheTextureEmptyWithoutFailing) {
   EXPECT_EQ(f.draw(0).getPixel32(10, 10), 0xFF000000u);
 }
 
+TEST(Textures, EachRowKnowsItsWidestOpaqueRunWhereverItStartsAndEnds) {
+  GpuFixture gpu;
+  auto page = std::make_shared<media::Bitmap>(40, 4, true, 0x80FFFFFF);
+  page->fillRect({5, 0, 13, 1}, 0xFF102030);
+  page->fillRect({20, 0, 17, 1}, 0xFF102030);  // the wider, ending mid-block
+  page->fillRect({0, 1, 40, 1}, 0xFF102030);
+  page->fillRect({0, 2, 40, 1}, 0);
+  page->setPixel32(39, 2, 0xFF102030);  // alone at the far edge
+  for (int x = 0; x < 40; x += 2) page->setPixel32(x, 3, 0xFF102030);
+  const auto texture = gpu::Texture::fromBitmap(gpu.renderer, page)->page();
+  EXPECT_TRUE(texture->opaqueOver(20, 0, 37, 1));
+  EXPECT_FALSE(texture->opaqueOver(19, 0, 37, 1));
+  EXPECT_FALSE(texture->opaqueOver(20, 0, 38, 1));
+  EXPECT_TRUE(texture->opaqueOver(0, 1, 40, 2));
+  EXPECT_TRUE(texture->opaqueOver(39, 2, 40, 3));
+  EXPECT_FALSE(texture->opaqueOver(38, 2, 40, 3));
+  EXPECT_TRUE(texture->opaqueOver(0, 3, 1, 4));
+  EXPECT_FALSE(texture->opaqueOver(0, 3, 2, 4));
+}
+
 TEST(Textures, BadBitmapsAreRefusedAndRegionsNeverReleaseTheirPage) {
   GpuFixture gpu;
   EXPECT_THROW(gpu.solid(2049, 4, 0xFFFFFFFF), std::invalid_argument);
