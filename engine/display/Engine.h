@@ -47,10 +47,12 @@ class Engine {
   Point deviceToStage(Point devicePx) const;
 
   // The device-sized picture above the tree (the classic display), kept
-  // only as the overlay's texture, of width x height: each area drawn
-  // elsewhere goes up with paintOverlay.
+  // only as the overlay's tiles, of width x height: each area drawn
+  // elsewhere goes up with paintOverlay. Areas of whole tiles (squares of
+  // overlayTileSize() from the top-left) let a tile of one colour hold no texture.
   void setOverlay(bool shown) { renderer_.setOverlay(shown); }
   void paintOverlay(int width, int height, const Rect& area, const media::Bitmap& pixels);
+  static constexpr int overlayTileSize() { return OverlayTiles::kTileSize; }
   // Only the areas that show anything are drawn, faded by `alpha`; while
   // none does the texture is released. Then, as after a lost context,
   // overlayNeedsRepaint() asks for every area that shows to be painted again.

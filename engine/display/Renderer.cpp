@@ -56,6 +56,7 @@ Renderer::Renderer(SDL_Window* window, const std::string& driver) {
   // The renderer's context is current once it has been made.
   windowAge_ = std::make_unique<WindowBufferAge>(window);
   drawsIntoWindow_ = clipsExactly_ && windowAge_->known();
+  overlay_ = std::make_unique<OverlayTiles>(renderer_, premultiplied_);
   const Point size = outputSize();
   setViewport({0, 0, size.x, size.y}, size.x, size.y);
 }
@@ -66,7 +67,7 @@ Renderer::~Renderer() {
     t->texture_ = nullptr;
     t->renderer_ = nullptr;
   }
-  if (overlay_) SDL_DestroyTexture(overlay_);
+  overlay_.reset();
   if (frame_) SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
 }
@@ -121,12 +122,12 @@ void Renderer::renderFrame(const DisplayObject& stage) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
-  lastDrawCalls_ = static_cast<int>(list_.batches().size() + overlayRects_.size());
+  lastDrawCalls_ = static_cast<int>(list_.batches().size()) + overlay_->drawCount(overlayRects_);
 
   std::swap(list_, previous_);
   std::swap(overlayRects_, previousOverlayRects_);
   previousOverlayAlpha_ = overlayAlpha_;
-  overlayUploads_.reset(overlayWidth_, overlayHeight_);
+  overlayUploads_.reset(overlay_->width(), overlay_->height());
   drawnViewport_ = viewport_;
   drawnClearRgb_ = clearRgb_;
   drawnCleared_ = lastCleared_;
@@ -186,9 +187,9 @@ void Renderer::addWhatTheWindowMisses() {
 }
 
 void Renderer::addOverlayDamage(const PixelRect& overlayArea) {
-  if (overlayArea.empty() || overlayWidth_ <= 0 || overlayHeight_ <= 0) return;
-  const double sx = static_cast<double>(frameWidth_) / overlayWidth_;
-  const double sy = static_cast<double>(frameHeight_) / overlayHeight_;
+  if (overlayArea.empty() || overlay_->width() <= 0 || overlay_->height() <= 0) return;
+  const double sx = static_cast<double>(frameWidth_) / overlay_->width();
+  const double sy = static_cast<double>(frameHeight_) / overlay_->height();
   damage_.add(overlayArea.x0 * sx, overlayArea.y0 * sy, overlayArea.x1 * sx, overlayArea.y1 * sy);
 }
 
@@ -330,56 +331,19 @@ void Renderer::submit() {
 
 void Renderer::updateOverlay(int width, int height, const media::Bitmap& pixels, int x, int y) {
   if (width <= 0 || height <= 0 || pixels.disposed()) return;
-  if (overlay_ && (overlayWidth_ != width || overlayHeight_ != height)) {
-    SDL_DestroyTexture(overlay_);
-    overlay_ = nullptr;
+  if (!overlay_->held() || overlay_->width() != width || overlay_->height() != height) {
+    overlay_->reset(width, height);
+    overlayUploads_.reset(width, height);
+    overlayUploads_.addAll();
   }
   const PixelRect to{std::max(0, x), std::max(0, y), std::min(width, x + pixels.width()),
                      std::min(height, y + pixels.height())};
-  if (!overlay_) {
-    // Static: a streaming texture would keep a second whole copy on our side.
-    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!overlay_) return;
-    overlayWidth_ = width;
-    overlayHeight_ = height;
-    overlayUploads_.reset(width, height);
-    if (to.x0 > 0 || to.y0 > 0 || to.x1 < width || to.y1 < height) clearOverlay();
-  }
-  if (!to.empty()) uploadOverlayRows(pixels, to.x0 - x, to.y0 - y, to);
-}
-
-void Renderer::clearOverlay() {
-  // A band at a time: a whole screen of zeros would be a picture of its own.
-  constexpr int kRows = 32;
-  const std::vector<uint32_t> clear(static_cast<std::size_t>(overlayWidth_) * kRows, 0);
-  for (int y = 0; y < overlayHeight_; y += kRows) {
-    const SDL_Rect band{0, y, overlayWidth_, std::min(kRows, overlayHeight_ - y)};
-    SDL_UpdateTexture(overlay_, &band, clear.data(), overlayWidth_ * 4);
-  }
-  overlayUploads_.add(PixelRect{0, 0, overlayWidth_, overlayHeight_});
-}
-
-void Renderer::uploadOverlayRows(const media::Bitmap& pixels, int fromX, int fromY, const PixelRect& to) {
-  const SDL_Rect rect{to.x0, to.y0, to.x1 - to.x0, to.y1 - to.y0};
-  ++uploads_;
+  if (to.empty()) return;
+  uploads_ += overlay_->update(pixels, x, y);
   overlayUploads_.add(to);
-  if (premultiplied_) {
-    SDL_UpdateTexture(overlay_, &rect, pixels.row(fromY) + fromX, pixels.strideBytes());
-    return;
-  }
-  straight_.resize(static_cast<std::size_t>(rect.w) * rect.h);
-  for (int y = 0; y < rect.h; ++y) {
-    const uint32_t* from = pixels.row(fromY + y) + fromX;
-    uint32_t* into = straight_.data() + static_cast<std::size_t>(y) * rect.w;
-    for (int x = 0; x < rect.w; ++x) into[x] = media::Bitmap::unpremultiply(from[x]);
-  }
-  SDL_UpdateTexture(overlay_, &rect, straight_.data(), rect.w * 4);
 }
 
-void Renderer::releaseOverlay() {
-  if (overlay_) SDL_DestroyTexture(overlay_);
-  overlay_ = nullptr;
-}
+void Renderer::releaseOverlay() { overlay_->release(); }
 
 void Renderer::setOverlayAreas(const std::vector<Rect>& areas) {
   overlayAreasSet_ = true;
@@ -390,37 +354,28 @@ void Renderer::setOverlayAlpha(double alpha) { overlayAlpha_ = channel(alpha); }
 
 void Renderer::listOverlayRects() {
   overlayRects_.clear();
-  if (!overlayShown_ || !overlay_ || overlayAlpha_ == 0) return;
+  if (!overlayShown_ || !overlay_->held() || overlayAlpha_ == 0) return;
+  const int overlayWidth = overlay_->width(), overlayHeight = overlay_->height();
   if (!overlayAreasSet_) {
-    overlayRects_.push_back({0, 0, overlayWidth_, overlayHeight_});
+    overlayRects_.push_back({0, 0, overlayWidth, overlayHeight});
     return;
   }
   // Only the parts that show anything need a pass.
   for (const Rect& area : overlayAreas_) {
-    const PixelRect r{std::clamp(static_cast<int>(std::floor(area.x)), 0, overlayWidth_),
-                      std::clamp(static_cast<int>(std::floor(area.y)), 0, overlayHeight_),
-                      std::clamp(static_cast<int>(std::ceil(area.right())), 0, overlayWidth_),
-                      std::clamp(static_cast<int>(std::ceil(area.bottom())), 0, overlayHeight_)};
+    const PixelRect r{std::clamp(static_cast<int>(std::floor(area.x)), 0, overlayWidth),
+                      std::clamp(static_cast<int>(std::floor(area.y)), 0, overlayHeight),
+                      std::clamp(static_cast<int>(std::ceil(area.right())), 0, overlayWidth),
+                      std::clamp(static_cast<int>(std::ceil(area.bottom())), 0, overlayHeight)};
     if (!r.empty()) overlayRects_.push_back(r);
   }
 }
 
 void Renderer::drawOverlay() {
   if (overlayRects_.empty()) return;
-  SDL_SetTextureBlendMode(overlay_, static_cast<SDL_BlendMode>(normalBlend_));
-  // Premultiplied texels fade by scaling their colour with their alpha.
-  const uint8_t colour = premultiplied_ ? overlayAlpha_ : 255;
-  SDL_SetTextureColorMod(overlay_, colour, colour, colour);
-  SDL_SetTextureAlphaMod(overlay_, overlayAlpha_);
   // The overlay is stretched over the whole target.
   const Point output = outputSize();
-  const double sx = output.x / overlayWidth_, sy = output.y / overlayHeight_;
-  for (const PixelRect& r : overlayRects_) {
-    const SDL_Rect from{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-    const SDL_FRect to{static_cast<float>(r.x0 * sx), static_cast<float>(r.y0 * sy),
-                       static_cast<float>((r.x1 - r.x0) * sx), static_cast<float>((r.y1 - r.y0) * sy)};
-    SDL_RenderCopyF(renderer_, overlay_, &from, &to);
-  }
+  overlay_->draw(overlayRects_, output.x / overlay_->width(), output.y / overlay_->height(), normalBlend_,
+                 overlayAlpha_);
 }
 
 int Renderer::restoreTextures() {

@@ -12,6 +12,7 @@
 #include "display/DamageRegion.h"
 #include "display/DrawList.h"
 #include "display/FrameThrottle.h"
+#include "display/OverlayTiles.h"
 #include "media/Bitmap.h"
 
 struct SDL_Rect;
@@ -95,14 +96,15 @@ class Renderer {
   // The pixels of the frame as drawn so far (opaque), before it is presented.
   media::Bitmap readPixels();
 
-  // A device-sized picture drawn above the tree, kept only as this one
-  // texture of width x height; the classic display is composited through it.
-  // Puts `pixels` there with their top-left at (x, y). A new overlay (the
-  // first, of another size, after releaseOverlay or a lost context) starts
-  // transparent; overlayNeedsUpload() is true until one is there.
+  // A device-sized picture drawn above the tree, of width x height, kept
+  // only in tiles on the GPU (see OverlayTiles); the classic display is
+  // composited through it. Puts `pixels` there with their top-left at (x, y).
+  // A new overlay (the first, of another size, after releaseOverlay or a lost
+  // context) starts transparent; overlayNeedsUpload() is true until one is there.
   void updateOverlay(int width, int height, const media::Bitmap& pixels, int x, int y);
-  bool overlayNeedsUpload() const { return !overlay_; }
-  // Frees the overlay's texture; the next update uploads the whole picture.
+  bool overlayNeedsUpload() const { return !overlay_->held(); }
+  const OverlayTiles& overlayTiles() const { return *overlay_; }
+  // Frees the overlay's textures; the next update uploads the whole picture.
   void releaseOverlay();
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }
@@ -143,9 +145,6 @@ class Renderer {
   void listOverlayRects();
   void addOverlayDamage(const PixelRect& overlayArea);
   void drawOverlay();
-  void clearOverlay();
-  // Pixels of `pixels` from (fromX, fromY) to the overlay's `to`.
-  void uploadOverlayRows(const media::Bitmap& pixels, int fromX, int fromY, const PixelRect& to);
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameThrottle> throttle_;
@@ -187,8 +186,7 @@ class Renderer {
   uint32_t drawnClearRgb_ = 0;
   bool drawnCleared_ = false;
 
-  SDL_Texture* overlay_ = nullptr;
-  int overlayWidth_ = 0, overlayHeight_ = 0;
+  std::unique_ptr<OverlayTiles> overlay_;
   bool overlayShown_ = false;
   bool overlayAreasSet_ = false;
   std::vector<Rect> overlayAreas_;
@@ -199,8 +197,6 @@ class Renderer {
   uint8_t previousOverlayAlpha_ = 255;
   // What was uploaded to the overlay since the last frame.
   DamageRegion overlayUploads_;
-  // Straight-alpha rows for back ends without premultiplied blending.
-  std::vector<uint32_t> straight_;
 };
 
 }  // namespace gpu

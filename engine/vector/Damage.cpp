@@ -20,8 +20,11 @@ core::Rect united(const core::Rect& a, const core::Rect& b) {
 void Damage::add(const core::Rect& area) {
   // NaN fails every comparison, so it ends as an empty rectangle.
   const auto clampTo = [](double v, int limit) { return v > 0 ? std::min(v, static_cast<double>(limit)) : 0.0; };
-  const double x0 = clampTo(std::floor(area.x), width_), y0 = clampTo(std::floor(area.y), height_);
-  const double x1 = clampTo(std::ceil(area.right()), width_), y1 = clampTo(std::ceil(area.bottom()), height_);
+  const double g = grain_;
+  const auto down = [g](double v) { return std::floor(v / g) * g; };
+  const auto up = [g](double v) { return std::ceil(v / g) * g; };
+  const double x0 = clampTo(down(area.x), width_), y0 = clampTo(down(area.y), height_);
+  const double x1 = clampTo(up(area.right()), width_), y1 = clampTo(up(area.bottom()), height_);
   if (!(x1 > x0 && y1 > y0)) return;
   core::Rect r{x0, y0, x1 - x0, y1 - y0};
   for (auto it = rects_.begin(); it != rects_.end();) {

@@ -8,11 +8,13 @@ namespace vec {
 
 // The parts of a surface that must be redrawn: a few whole-pixel rectangles
 // inside it. Rectangles that meet merge; past a handful, all merge into one.
+// With a grain above 1, each is grown to whole squares of that many pixels
+// from the top-left, for whoever keeps the surface in tiles of that size.
 class Damage {
  public:
-  Damage(int width, int height) : width_(width), height_(height) {}
+  Damage(int width, int height, int grain = 1) : width_(width), height_(height), grain_(grain > 1 ? grain : 1) {}
 
-  // Grown to whole pixels and cut to the surface.
+  // Grown to whole pixels (whole grains) and cut to the surface.
   void add(const core::Rect& area);
   void addEverything() { add({0, 0, static_cast<double>(width_), static_cast<double>(height_)}); }
   // Hands the rectangles over and starts empty again.
@@ -22,6 +24,7 @@ class Damage {
 
  private:
   int width_, height_;
+  int grain_;
   std::vector<core::Rect> rects_;
 };
 

@@ -89,7 +89,16 @@ void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  damage_ = Damage(width_, height_);
+  damage_ = Damage(width_, height_, paintGrain_);
+  redrawAll_ = true;
+}
+
+void Stage::setPaintGrain(int pixels) {
+  pixels = std::max(1, pixels);
+  if (pixels == paintGrain_) return;
+  paintGrain_ = pixels;
+  // What was noted so far was not grown: it all goes again, whole.
+  damage_ = Damage(width_, height_, paintGrain_);
   redrawAll_ = true;
 }
 

@@ -47,6 +47,10 @@ class Stage : public Sprite {
   // and where it is now, and hands each area to `paint`. True when anything
   // was drawn.
   bool render(const AreaSink& paint);
+  // Areas handed to paint grow to whole squares of this many pixels from the
+  // top-left (cut at the edges), so whoever keeps the picture in tiles of
+  // that size sees each tile it is given whole. 1 until set.
+  void setPaintGrain(int pixels);
   // Whoever keeps the picture lost it: the next render draws again every
   // area that shows anything.
   void repaintShown();
@@ -81,6 +85,7 @@ class Stage : public Sprite {
   // The pixels of the area being drawn; kept between renders only while
   // small, as for what moves on a still screen.
   std::unique_ptr<media::Bitmap> areaPixels_;
+  int paintGrain_ = 1;
   Damage damage_;
   // The first render, a new size or an object that cannot be followed.
   bool redrawAll_ = true;

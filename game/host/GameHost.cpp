@@ -227,6 +227,7 @@ GameHost::GameHost(const Options& options)
   MobileUtils::getInstance().listenToApplication();
 
   if (options.pumpEvents.value_or(!options.headless)) hooks_.push_back(loop_.addHook(core::Phase::Input, [this] { window_.pumpEvents(); }));
+  classicStage_->setPaintGrain(gpu::Engine::overlayTileSize());
   paintOverlay_ = [this](const core::Rect& area, const media::Bitmap& pixels) {
     engine_.paintOverlay(classicStage_->stageWidth(), classicStage_->stageHeight(), area, pixels);
   };

@@ -387,4 +387,30 @@ TEST(Redraw, DamageMergesWhatMeetsAndStaysInsideTheSurface) {
   EXPECT_EQ(d.take(), (std::vector<core::Rect>{{0, 0, 85, 85}})) << "too many become their union";
 }
 
+TEST(Redraw, WithAGrainEachPaintedAreaIsWholeTilesCutAtTheEdges) {
+  auto stage = std::make_shared<vec::Stage>(400, 300);
+  stage->setPaintGrain(128);
+  std::vector<core::Rect> painted;
+  const vec::Stage::AreaSink paint = [&painted](const core::Rect& area, const media::Bitmap&) {
+    painted.push_back(area);
+  };
+  auto b = box(0x5DA130, 130, 10, 20, 20);
+  stage->addChild(b);
+  stage->render(paint);
+  EXPECT_EQ(painted, (std::vector<core::Rect>{{0, 0, 400, 300}})) << "the first render is all of it";
+
+  painted.clear();
+  b->setX(390);
+  b->setY(280);
+  stage->render(paint);
+  EXPECT_EQ(painted, (std::vector<core::Rect>{{128, 0, 128, 128}, {384, 256, 16, 44}}));
+
+  painted.clear();
+  b->setX(120);
+  b->setY(120);  // across four tiles
+  stage->render(paint);
+  EXPECT_EQ(painted, (std::vector<core::Rect>{{384, 256, 16, 44}, {0, 0, 256, 256}}));
+  EXPECT_EQ(stage->shownAreas(), (std::vector<core::Rect>{{120, 120, 20, 20}})) << "what shows is not grown";
+}
+
 }  // namespace

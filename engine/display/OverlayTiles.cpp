@@ -1,0 +1,194 @@
+#include "display/OverlayTiles.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gpu {
+namespace {
+
+// Enough to take a spinner's or a button's tiles back and forth without
+// churning textures, little enough to hold next to nothing once a busy
+// screen has gone.
+constexpr std::size_t kMaxSpares = 8;
+
+uint8_t scaled(uint32_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
+
+// Whether every pixel of `area` (picture pixels, the bitmap's top-left at
+// picture (x, y)) is the same; if so, `value` is it.
+bool oneValue(const media::Bitmap& pixels, int x, int y, const PixelRect& area, uint32_t* value) {
+  const uint32_t first = pixels.row(area.y0 - y)[area.x0 - x];
+  for (int py = area.y0; py < area.y1; ++py) {
+    const uint32_t* row = pixels.row(py - y) + (area.x0 - x);
+    for (int i = 0, n = area.x1 - area.x0; i < n; ++i)
+      if (row[i] != first) return false;
+  }
+  *value = first;
+  return true;
+}
+
+}  // namespace
+
+OverlayTiles::OverlayTiles(SDL_Renderer* renderer, bool premultiplied)
+    : renderer_(renderer), premultiplied_(premultiplied) {}
+
+OverlayTiles::~OverlayTiles() { release(); }
+
+void OverlayTiles::reset(int width, int height) {
+  for (Tile& tile : tiles_) takeTexture(tile);
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  columns_ = (width_ + kTileSize - 1) / kTileSize;
+  rows_ = (height_ + kTileSize - 1) / kTileSize;
+  tiles_.assign(static_cast<std::size_t>(columns_) * rows_, Tile{});
+}
+
+void OverlayTiles::release() {
+  for (Tile& tile : tiles_)
+    if (tile.texture) SDL_DestroyTexture(tile.texture);
+  for (SDL_Texture* spare : spares_) SDL_DestroyTexture(spare);
+  tiles_.clear();
+  spares_.clear();
+}
+
+PixelRect OverlayTiles::tileRect(int column, int row) const {
+  return PixelRect{column * kTileSize, row * kTileSize, std::min(width_, (column + 1) * kTileSize),
+                   std::min(height_, (row + 1) * kTileSize)};
+}
+
+PixelRect OverlayTiles::tilesUnder(const PixelRect& area) const {
+  if (!held()) return {};
+  const PixelRect in = area.intersected({0, 0, width_, height_});
+  if (in.empty()) return {};
+  return {in.x0 / kTileSize, in.y0 / kTileSize, (in.x1 - 1) / kTileSize + 1, (in.y1 - 1) / kTileSize + 1};
+}
+
+bool OverlayTiles::giveTexture(Tile& tile) {
+  if (!spares_.empty()) {
+    tile.texture = spares_.back();
+    spares_.pop_back();
+    return true;
+  }
+  // Every texture is of the whole tile size, so any spare fits any tile;
+  // an edge tile uses its top-left part.
+  tile.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTileSize, kTileSize);
+  // Nearest: a texel beyond an edge tile's part is never sampled.
+  if (tile.texture) SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeNearest);
+  return tile.texture != nullptr;
+}
+
+void OverlayTiles::takeTexture(Tile& tile) {
+  if (!tile.texture) return;
+  if (spares_.size() < kMaxSpares) spares_.push_back(tile.texture);
+  else SDL_DestroyTexture(tile.texture);
+  tile.texture = nullptr;
+}
+
+int OverlayTiles::update(const media::Bitmap& pixels, int x, int y) {
+  const PixelRect to = PixelRect{x, y, x + pixels.width(), y + pixels.height()}.intersected({0, 0, width_, height_});
+  if (to.empty() || !held()) return 0;
+  int written = 0;
+  const PixelRect cells = tilesUnder(to);
+  for (int row = cells.y0; row < cells.y1; ++row) {
+    for (int column = cells.x0; column < cells.x1; ++column) {
+      Tile& tile = tileAt(column, row);
+      const PixelRect whole = tileRect(column, row);
+      const PixelRect part = whole.intersected(to);
+      uint32_t value = 0;
+      const bool uniform = oneValue(pixels, x, y, part, &value);
+      if (part == whole && uniform) {
+        takeTexture(tile);
+        tile.value = value;
+        continue;
+      }
+      // A part alike the one value of the rest changes nothing.
+      if (!tile.texture && uniform && value == tile.value) continue;
+      if (!tile.texture) {
+        if (!giveTexture(tile)) continue;
+        // The rest of the tile keeps the value it had.
+        if (part != whole) {
+          scratch_.assign(static_cast<std::size_t>(kTileSize) * kTileSize, tile.value);
+          upload(tile.texture, whole, whole, scratch_.data(), kTileSize * 4);
+        }
+      }
+      upload(tile.texture, whole, part, pixels.row(part.y0 - y) + (part.x0 - x), pixels.strideBytes());
+      ++written;
+    }
+  }
+  return written;
+}
+
+void OverlayTiles::upload(SDL_Texture* texture, const PixelRect& tile, const PixelRect& to, const uint32_t* from,
+                          int stride) {
+  const SDL_Rect rect{to.x0 - tile.x0, to.y0 - tile.y0, to.x1 - to.x0, to.y1 - to.y0};
+  if (premultiplied_) {
+    SDL_UpdateTexture(texture, &rect, from, stride);
+    return;
+  }
+  straight_.resize(static_cast<std::size_t>(rect.w) * rect.h);
+  for (int y = 0; y < rect.h; ++y) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(from) + y * stride);
+    uint32_t* out = straight_.data() + static_cast<std::size_t>(y) * rect.w;
+    for (int x = 0; x < rect.w; ++x) out[x] = media::Bitmap::unpremultiply(in[x]);
+  }
+  SDL_UpdateTexture(texture, &rect, straight_.data(), rect.w * 4);
+}
+
+void OverlayTiles::fill(uint32_t value, const PixelRect& rect, double sx, double sy, int blend, uint8_t alpha) {
+  const uint32_t v = premultiplied_ ? value : media::Bitmap::unpremultiply(value);
+  // Premultiplied colour fades with its alpha, as a texel under the colour mod does.
+  const uint8_t mod = premultiplied_ ? alpha : 255;
+  SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend));
+  SDL_SetRenderDrawColor(renderer_, scaled((v >> 16) & 0xFF, mod), scaled((v >> 8) & 0xFF, mod),
+                         scaled(v & 0xFF, mod), scaled(v >> 24, alpha));
+  const SDL_FRect to{static_cast<float>(rect.x0 * sx), static_cast<float>(rect.y0 * sy),
+                     static_cast<float>(rect.x1 * sx - rect.x0 * sx), static_cast<float>(rect.y1 * sy - rect.y0 * sy)};
+  SDL_RenderFillRectF(renderer_, &to);
+}
+
+void OverlayTiles::draw(std::span<const PixelRect> areas, double sx, double sy, int blend, uint8_t alpha) {
+  const uint8_t colour = premultiplied_ ? alpha : 255;
+  for (const PixelRect& area : areas) {
+    const PixelRect cells = tilesUnder(area);
+    for (int row = cells.y0; row < cells.y1; ++row) {
+      for (int column = cells.x0; column < cells.x1; ++column) {
+        Tile& tile = tileAt(column, row);
+        if (!tile.texture && tile.value == 0) continue;
+        const PixelRect whole = tileRect(column, row);
+        const PixelRect piece = whole.intersected(area);
+        if (!tile.texture) {
+          fill(tile.value, piece, sx, sy, blend, alpha);
+          continue;
+        }
+        SDL_SetTextureBlendMode(tile.texture, static_cast<SDL_BlendMode>(blend));
+        SDL_SetTextureColorMod(tile.texture, colour, colour, colour);
+        SDL_SetTextureAlphaMod(tile.texture, alpha);
+        const SDL_Rect from{piece.x0 - whole.x0, piece.y0 - whole.y0, piece.x1 - piece.x0, piece.y1 - piece.y0};
+        const SDL_FRect to{static_cast<float>(piece.x0 * sx), static_cast<float>(piece.y0 * sy),
+                           static_cast<float>(piece.x1 * sx - piece.x0 * sx),
+                           static_cast<float>(piece.y1 * sy - piece.y0 * sy)};
+        SDL_RenderCopyF(renderer_, tile.texture, &from, &to);
+      }
+    }
+  }
+}
+
+int OverlayTiles::drawCount(std::span<const PixelRect> areas) const {
+  int count = 0;
+  for (const PixelRect& area : areas) {
+    const PixelRect cells = tilesUnder(area);
+    for (int row = cells.y0; row < cells.y1; ++row)
+      for (int column = cells.x0; column < cells.x1; ++column) {
+        const Tile& tile = tiles_[static_cast<std::size_t>(row) * columns_ + column];
+        if (tile.texture || tile.value != 0) ++count;
+      }
+  }
+  return count;
+}
+
+int OverlayTiles::texturesHeld() const {
+  return static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.texture; }));
+}
+
+}  // namespace gpu
