@@ -147,10 +147,14 @@ void OverlayTiles::fill(uint32_t value, const PixelRect& rect, double sx, double
   SDL_RenderFillRectF(renderer_, &to);
 }
 
-void OverlayTiles::draw(std::span<const PixelRect> areas, double sx, double sy, int blend, uint8_t alpha) {
+void OverlayTiles::draw(std::span<const PixelRect> areas, const PixelRect& within, double sx, double sy, int blend,
+                        uint8_t alpha) {
   const uint8_t colour = premultiplied_ ? alpha : 255;
+  const PixelRect reached{static_cast<int>(std::floor(within.x0 / sx)), static_cast<int>(std::floor(within.y0 / sy)),
+                          static_cast<int>(std::ceil(within.x1 / sx)), static_cast<int>(std::ceil(within.y1 / sy))};
   for (const PixelRect& area : areas) {
-    const PixelRect cells = tilesUnder(area);
+    // Each piece is drawn whole, as in any other pass: only the clip cuts it.
+    const PixelRect cells = tilesUnder(area.intersected(reached));
     for (int row = cells.y0; row < cells.y1; ++row) {
       for (int column = cells.x0; column < cells.x1; ++column) {
         Tile& tile = tileAt(column, row);

@@ -45,7 +45,10 @@ class OverlayTiles {
 
   // Draws the parts of the picture in `areas` (its own pixels) into the
   // target, scaled by (sx, sy), blended with `blend` at `alpha` (0-255).
-  void draw(std::span<const PixelRect> areas, double sx, double sy, int blend, uint8_t alpha);
+  // Tiles that land wholly outside `within` (target pixels, the clip the
+  // caller set) are left out.
+  void draw(std::span<const PixelRect> areas, const PixelRect& within, double sx, double sy, int blend,
+            uint8_t alpha);
   // How many draw calls draw() makes for these areas.
   int drawCount(std::span<const PixelRect> areas) const;
 

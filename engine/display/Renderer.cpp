@@ -216,7 +216,7 @@ void Renderer::drawPass(const PixelRect& area) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &clip);
   }
-  drawOverlay();
+  drawOverlay(area);
 }
 
 void Renderer::throttleFrames() {
@@ -370,11 +370,11 @@ void Renderer::listOverlayRects() {
   }
 }
 
-void Renderer::drawOverlay() {
+void Renderer::drawOverlay(const PixelRect& area) {
   if (overlayRects_.empty()) return;
   // The overlay is stretched over the whole target.
   const Point output = outputSize();
-  overlay_->draw(overlayRects_, output.x / overlay_->width(), output.y / overlay_->height(), normalBlend_,
+  overlay_->draw(overlayRects_, area, output.x / overlay_->width(), output.y / overlay_->height(), normalBlend_,
                  overlayAlpha_);
 }
 

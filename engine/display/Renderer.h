@@ -144,7 +144,7 @@ class Renderer {
   void drawPass(const PixelRect& area);
   void listOverlayRects();
   void addOverlayDamage(const PixelRect& overlayArea);
-  void drawOverlay();
+  void drawOverlay(const PixelRect& area);
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameThrottle> throttle_;
