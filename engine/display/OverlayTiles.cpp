@@ -11,7 +11,7 @@ namespace {
 // Enough to take a spinner's or a button's tiles back and forth without
 // churning textures, little enough to hold next to nothing once a busy
 // screen has gone.
-constexpr std::size_t kMaxSpares = 8;
+constexpr std::size_t kMaxSpares = 4;
 
 uint8_t scaled(uint32_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 

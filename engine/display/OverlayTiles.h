@@ -21,7 +21,7 @@ namespace gpu {
 // whole; a part of a tile just goes up into what it holds.
 class OverlayTiles {
  public:
-  static constexpr int kTileSize = 128;
+  static constexpr int kTileSize = 256;
 
   // `premultiplied`: the back end blends premultiplied texels; otherwise the
   // textures hold straight alpha.

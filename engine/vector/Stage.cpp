@@ -10,8 +10,11 @@
 namespace vec {
 namespace {
 
-// Enough for a moving button or a spinner, redrawn frame after frame.
-constexpr std::size_t kKeptAreaPixels = 256 * 256;
+// Enough for a moving button or a spinner, redrawn frame after frame, or
+// for the four squares of the paint grain such a thing may reach.
+std::size_t keptAreaPixels(int grain) {
+  return std::max<std::size_t>(256 * 256, 4 * static_cast<std::size_t>(grain) * static_cast<std::size_t>(grain));
+}
 
 bool maskCovers(const DisplayObject& mask, Point global);
 
@@ -205,7 +208,7 @@ void Stage::paintArea(const core::Rect& area, const AreaSink& paint) {
   drawArea(*areaPixels_, *this, {area.x, area.y}, alphaLeftOutNow_);
   if (paint) paint(area, *areaPixels_);
   // A large area's pixels go with the call: no second picture of the screen stays.
-  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kKeptAreaPixels) areaPixels_.reset();
+  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > keptAreaPixels(paintGrain_)) areaPixels_.reset();
 }
 
 bool Stage::render(const AreaSink& paint) {
