@@ -164,8 +164,8 @@ void Renderer::composeInTexture() {
 
 void Renderer::findDamage(int width, int height) {
   damage_.reset(width, height);
-  if ((!frame_ && !drawsIntoWindow_) || !clipsExactly_ || redrawAll_ || drawnViewport_ != viewport_ || drawnCleared_ != lastCleared_ ||
-      (lastCleared_ && drawnClearRgb_ != clearRgb_)) {
+  if ((!frame_ && !drawsIntoWindow_) || !clipsExactly_ || redrawAll_ || drawnViewport_ != viewport_ ||
+      drawnCleared_ != lastCleared_ || (lastCleared_ && drawnClearRgb_ != clearRgb_)) {
     damage_.addAll();
     return;
   }

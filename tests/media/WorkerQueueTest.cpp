@@ -26,7 +26,9 @@ TEST(WorkerQueue, TellsWhetherATaskOfAnyQueueIsWaitingOrRunning) {
     released.wait();
     return WorkerQueue::Continuation();
   });
-  second.submit([&delivered](const std::atomic<bool>&) { return WorkerQueue::Continuation([&delivered] { delivered = true; }); });
+  second.submit([&delivered](const std::atomic<bool>&) {
+    return WorkerQueue::Continuation([&delivered] { delivered = true; });
+  });
   ASSERT_TRUE(media::testing::pumpUntil(loop, [&] { return delivered; }));
   EXPECT_TRUE(WorkerQueue::anyWorking()) << "the first queue's task still runs";
   release.set_value();
