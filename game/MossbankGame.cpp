@@ -109,13 +109,14 @@ void MossbankGame::runLoadingStep() {
       MobileUtils::getInstance().onBack.add(this, [this] { onBack(); });
       ImagePrepairUtil::prepare(levels[22]);
       if (!MainProject::gpuEngine) throw std::logic_error("the GPU tree has not been created");
-      // The later steps' files decode side by side with the fonts.
-      AssetsManager::getInstance().readAheadCachedFiles();
       loadFonts();
       waitForCompletion();
       showProgress(0.11);
       return;
     case 1:
+      // Once the fonts are in, so as not to hold up their step: the later
+      // steps' files decode side by side while the steps go on.
+      AssetsManager::getInstance().readAheadCachedFiles();
       AssetsManager::getInstance().generateBackground();
       showProgress(0.15);
       break;

@@ -110,6 +110,11 @@ void FileBatchLoader::finish(std::vector<Outcome>& outcomes) {
   if (done) done();
 }
 
+bool FileBatchLoader::arrived() const {
+  return std::all_of(items_.begin(), items_.end(),
+                     [](const Item& item) { return item.status == Status::Loaded || item.status == Status::Failed; });
+}
+
 FileBatchLoader::Status FileBatchLoader::status(const std::string& key) const {
   const Item* item = find(key);
   return item ? item->status : Status::Absent;

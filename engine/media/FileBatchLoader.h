@@ -39,6 +39,9 @@ class FileBatchLoader {
   // One load at a time: starting while loading throws std::logic_error.
   void start(std::function<void()> onAllComplete);
   bool loading() const { return load_.has_value(); }
+  // Whether every item has loaded or failed, which a load handed to
+  // onComplete may be before its completion runs.
+  bool arrived() const;
   // What runs when the load in progress completes, in place of what start
   // was given. With no load in progress it runs on a later loop turn all
   // the same, so a caller handed a loader need not ask which it is.

@@ -91,8 +91,21 @@ void finish() {
   AtlasLoader::Callback callback = std::move(load.callback);
   AtlasLoader::Params params = std::move(load.params);
   const std::string prefix = load.prefix;
+  const std::optional<uint64_t> lastUploadTurn = load.lastUploadTurn;
   load = PendingLoad{};
+  // A load started in the callback uploads nothing more this turn.
+  load.lastUploadTurn = lastUploadTurn;
   callback(atlases, prefix, std::move(params));
+}
+
+// Uploads the next page, which has arrived.
+void uploadPage(PendingLoad& load, uint64_t turn) {
+  std::unique_ptr<media::FileBatchLoader>& loader = load.pageLoaders[load.atlases.size()];
+  const std::size_t number = load.atlases.size() + 1;
+  load.atlases.push_back(makePage(*loader, *load.renderer, pageName(load.prefix, number), load.pngFiles[number - 1]));
+  load.lastUploadTurn = turn;
+  loader->clear();
+  loader.reset();
 }
 
 // Uploads the next page when it has arrived and no page went up this turn;
@@ -103,18 +116,13 @@ void uploadNext() {
   load.retryPosted = false;
   const uint64_t turn = core::Loop::current().frameCount();
   while (load.atlases.size() < load.pageLoaders.size()) {
-    std::unique_ptr<media::FileBatchLoader>& loader = load.pageLoaders[load.atlases.size()];
-    if (loader->loading()) return;  // its completion calls again
+    if (!load.pageLoaders[load.atlases.size()]->arrived()) return;  // its completion calls again
     if (load.lastUploadTurn == turn) {
       if (!load.retryPosted) core::post(uploadNext);
       load.retryPosted = true;
       return;
     }
-    const std::size_t number = load.atlases.size() + 1;
-    load.atlases.push_back(makePage(*loader, *load.renderer, pageName(load.prefix, number), load.pngFiles[number - 1]));
-    load.lastUploadTurn = turn;
-    loader->clear();
-    loader.reset();
+    uploadPage(load, turn);
   }
   finish();
 }
@@ -135,6 +143,12 @@ void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, cons
     const media::ReadAhead::Files files = pageFiles(page, storage);
     load.pngFiles.push_back(files.front().first);
     load.pageLoaders.push_back(pagesReadAhead().take(loaderName(page), files, uploadNext));
+  }
+  const uint64_t turn = core::Loop::current().frameCount();
+  // A first page read ahead may be here already: it goes up now rather than a turn later.
+  if (pageCount > 0 && load.pageLoaders.front()->arrived() && load.lastUploadTurn != turn) {
+    uploadPage(load, turn);
+    core::post(uploadNext);
   }
   if (pageCount == 0) core::post(uploadNext);
 }

@@ -27,7 +27,8 @@ class AtlasLoader {
 
   // Loads pages 1 to pageCount and calls callback(atlases, prefix, params)
   // once, on a later loop turn and after the last page is uploaded, with
-  // params passed through unchanged.
+  // params passed through unchanged. A first page read ahead that has
+  // arrived goes up within the call.
   static void getAtlases(const std::string& prefix, uint32_t pageCount, const plat::AppStorage& storage,
                          gpu::Renderer& renderer, Callback callback, Params params);
 

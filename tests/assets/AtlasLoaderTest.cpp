@@ -33,6 +33,7 @@ class AtlasLoaderTest : public ::testing::Test {
     std::string prefix;
     bool paramsCalled = false;
     uint64_t uploadsBeforeCallback = 0;
+    uint64_t uploadsInsideGetAtlases = 0;
   };
 
   // Loads pageCount pages of "set", recording the most pages any one turn uploaded.
@@ -50,6 +51,7 @@ class AtlasLoaderTest : public ::testing::Test {
         },
         [&outcome] { outcome.paramsCalled = true; });
     EXPECT_FALSE(outcome.called) << "called back inside getAtlases";
+    outcome.uploadsInsideGetAtlases = gpu.renderer.uploads() - startUploads;
     uint64_t uploads = gpu.renderer.uploads();
     EXPECT_TRUE(gpu.runUntil([&] {
       mostUploadsInATurn = std::max(mostUploadsInATurn, gpu.renderer.uploads() - uploads);
@@ -80,6 +82,23 @@ TEST_F(AtlasLoaderTest, EveryPageArrivesInOrderOneUploadATurn) {
     EXPECT_EQ(atlas->page()->width(), sides[n - 1]) << n;
     EXPECT_NE(atlas->texture(numbered("region", n)), nullptr) << n;
   }
+}
+
+TEST_F(AtlasLoaderTest, AFirstPageReadAheadGoesUpInTheTurnItIsAskedForAndTheRestOneATurn) {
+  for (int n = 1; n <= 3; ++n) writePage(n, 16);
+  for (uint32_t pageCount = 1; pageCount <= 3; ++pageCount) {
+    AtlasLoader::readAhead("set", pageCount, storage);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    gpu.runUntil([end] { return std::chrono::steady_clock::now() >= end; });  // ample for the decodes
+    mostUploadsInATurn = 0;
+    const Outcome outcome = load(pageCount);
+    EXPECT_EQ(outcome.uploadsInsideGetAtlases, 1u) << pageCount;
+    EXPECT_EQ(outcome.uploadsBeforeCallback, pageCount) << pageCount;
+    EXPECT_LE(mostUploadsInATurn, 1u) << pageCount;
+    ASSERT_EQ(outcome.atlases.size(), pageCount);
+    for (const auto& atlas : outcome.atlases) EXPECT_NE(atlas, nullptr) << pageCount;
+  }
+  EXPECT_EQ(load(3).uploadsInsideGetAtlases, 0u) << "a page not read ahead is not waited for";
 }
 
 TEST_F(AtlasLoaderTest, APageTextureHoldsOnlyThePartItsRegionsUseAndKeepsItAfterALostContext) {

@@ -193,7 +193,7 @@ TEST(StartUpTest, ARunThatEndsWhileItsAtlasSetsAreBuiltLeavesNoBuildBehind) {
       3000));
 }
 
-TEST(StartUpTest, AWarmStartShowsTheCacheAsItReadItAtItsFirstStep) {
+TEST(StartUpTest, AWarmStartShowsTheCacheAsItReadItOnceTheFontsWereIn) {
   TempDir data;
   const game::GameHost::Options options{
       .deviceWidth = 1024, .deviceHeight = 768, .dataDir = data.path(), .assetsDir = MOSSBANK_SOURCE_ASSETS};
@@ -225,7 +225,7 @@ TEST(StartUpTest, AWarmStartShowsTheCacheAsItReadItAtItsFirstStep) {
   {
     game::GameHost host(options);
     host.launch();
-    ASSERT_TRUE(host.framesUntil([&] { return loadStep() >= 1; }, 3000));
+    ASSERT_TRUE(host.framesUntil([&] { return loadStep() >= 2; }, 3000));  // step 1 has run
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // ample for the decodes
     // Damaged once read: this start never reads them again.
     damage();

@@ -143,6 +143,7 @@ TEST_F(FileBatchLoaderTest, OnCompleteTakesOverTheLoadInProgressOrRunsLaterWhenI
   loader.add(writePng("a.png", 0xFF111111), "a");
   std::vector<std::string> events;
   loader.start([&] { events.push_back("given to start"); });
+  EXPECT_FALSE(loader.arrived());
   loader.onComplete([&] { events.push_back("taken over"); });
   ASSERT_TRUE(pumpUntil(loop, [&] { return !events.empty(); }));
   pumpFor(loop, std::chrono::milliseconds(30));
@@ -151,6 +152,7 @@ TEST_F(FileBatchLoaderTest, OnCompleteTakesOverTheLoadInProgressOrRunsLaterWhenI
   loader.onComplete([&] { events.push_back("after the load"); });
   EXPECT_EQ(events.size(), 1u) << "never inside the call";
   EXPECT_TRUE(loader.loading()) << "its completion is still to come";
+  EXPECT_TRUE(loader.arrived()) << "though every item is here";
   ASSERT_TRUE(pumpUntil(loop, [&] { return events.size() == 2; }));
   pumpFor(loop, std::chrono::milliseconds(30));
   EXPECT_EQ(events.back(), "after the load");
