@@ -203,6 +203,10 @@ class AssetsManager {
   void loadSet(const std::string& prefix, std::function<void()> done, bool mayRebuild);
   void registerLoaded(const std::string& prefix, const std::vector<std::shared_ptr<gpu::TextureAtlas>>& atlases);
   void registerUnsaved(const std::string& prefix);
+  // The background art at the size it is drawn: 8/10 of the size that covers the stage.
+  vec::MovieClipPtr sizedBackground() const;
+  // The texture of a background canvas, of only the part the art covers.
+  gpu::TexturePtr backgroundTexture(const media::Bitmap& canvas, gpu::TextureSource source) const;
   media::BitmapPtr drawBackground() const;
   // Whether the start-up uses the background file as it is rather than drawing it.
   bool backgroundIsCached() const;

@@ -65,12 +65,29 @@ double AssetsManager::resizeToFitInside(vec::DisplayObject& object, double width
   return scaleUniformly(object, width, height, std::min<double>);
 }
 
-media::BitmapPtr AssetsManager::drawBackground() const {
+vec::MovieClipPtr AssetsManager::sizedBackground() const {
   vec::MovieClipPtr clip = services_.art.create("BackgoundViewAssets");
   if (!clip) throw std::runtime_error("art BackgoundViewAssets: " + services_.art.error());
   resizeToFullInsideAndExtend(*clip, stage_.width, stage_.height);
   clip->setScaleX(clip->scaleX() * 8 / 10);
   clip->setScaleY(clip->scaleY() * 8 / 10);
+  return clip;
+}
+
+gpu::TexturePtr AssetsManager::backgroundTexture(const media::Bitmap& canvas, gpu::TextureSource source) const {
+  const vec::MovieClipPtr clip = sizedBackground();
+  // The art ends inside its power-of-two canvas: the texture holds only what
+  // it covers, up to the last edge texel extendEdges repeated, which the
+  // sampler clamps to past there.
+  const auto side = [](double covered, int whole) {
+    return std::clamp(static_cast<int>(std::floor(covered + 0.5)) + 1, 1, whole);
+  };
+  const gpu::GpuTexture::Part part{side(clip->width(), canvas.width()), side(clip->height(), canvas.height())};
+  return gpu::Texture::fromBitmapPart(uploadRenderer(), canvas, part, std::move(source));
+}
+
+media::BitmapPtr AssetsManager::drawBackground() const {
+  vec::MovieClipPtr clip = sizedBackground();
   const double canvasWidth = powerOfTwoNotBelow(clip->width());
   const double canvasHeight = powerOfTwoNotBelow(clip->height());
   auto holder = std::make_shared<vec::Sprite>();
@@ -111,18 +128,17 @@ void AssetsManager::saveBackground() {
 }
 
 void AssetsManager::generateBackgroundTexture(std::function<void(gpu::TexturePtr)> callback) {
-  gpu::Renderer& target = uploadRenderer();
   if (background_) {
     media::BitmapPtr unsaved = background_;
-    core::post([unsaved, callback, &target] { callback(gpu::Texture::fromBitmap(target, unsaved)); });
+    core::post([this, unsaved, callback] { callback(backgroundTexture(*unsaved, gpu::TextureSource::keptBitmap(unsaved))); });
     return;
   }
   const media::ReadAhead::Files files = backgroundFiles();
-  backgroundLoader_ = readAhead_.take(kBackgroundFile, files, [this, callback, file = files.front().first, &target] {
+  backgroundLoader_ = readAhead_.take(kBackgroundFile, files, [this, callback, file = files.front().first] {
     const media::BitmapPtr loaded = backgroundLoader_->takeBitmap(kBackgroundFile);
     backgroundLoader_.reset();
     if (loaded) {
-      callback(gpu::Texture::fromBitmap(target, *loaded, gpu::TextureSource::file(file)));
+      callback(backgroundTexture(*loaded, gpu::TextureSource::file(file)));
       loaded->dispose();
       return;
     }
@@ -131,7 +147,7 @@ void AssetsManager::generateBackgroundTexture(std::function<void(gpu::TexturePtr
     media::BitmapPtr drawn = drawBackground();
     std::vector<uint8_t> png = media::encodePng(*drawn);
     services_.device.saveToFile(png, kBackgroundFile);
-    callback(gpu::Texture::fromBitmap(target, drawn));
+    callback(backgroundTexture(*drawn, gpu::TextureSource::keptBitmap(drawn)));
   });
 }
 

@@ -64,7 +64,10 @@ TEST_F(AtlasCache, FirstStartBuildsEverythingAndTheSecondBuildsNothing) {
   EXPECT_EQ(current->saveLoad.getCanvases("play_view"), 1u);
   for (const std::string& name : AssetsManager::mainMenuTextureNames())
     EXPECT_EQ(current->saveLoad.getTextureCanvas("main_menu", name), 1u) << name;
-  EXPECT_EQ(current->background->width(), 1024);
+  // The background's texture holds only the 819.2 x 614.4 the art covers on
+  // its 1024 x 1024 canvas, to the edge texels repeated past it.
+  EXPECT_EQ(current->background->width(), 820);
+  EXPECT_EQ(current->background->height(), 615);
   EXPECT_EQ(AssetsManager::mainMenuRatio, 0.5);
   const auto built = inodes();
 
@@ -267,7 +270,7 @@ TEST_F(AtlasCache, AWarmStartShowsTheFilesAsTheyWereReadAhead) {
   // Damaged once read: only a start that read them again would see it, and rebuild.
   for (const char* name : {"background.png", "main_menu1.png"}) std::filesystem::resize_file(file(name), 100);
   ASSERT_TRUE(current->runStartSteps(gpu));
-  EXPECT_EQ(current->background->width(), 1024);
+  EXPECT_EQ(current->background->width(), 820);
   ASSERT_TRUE(current->load(gpu, "main_menu"));
   expectSetShown(AssetsManager::mainMenuTextureNames());
   EXPECT_EQ(inodes(), built) << "nothing drawn again";
@@ -292,7 +295,7 @@ TEST_F(AtlasCache, DamagedFilesReadAheadEndAsTheyDoReadInTheirStep) {
     start();
     current->assets.readAheadCachedFiles();
     ASSERT_TRUE(current->runStartSteps(gpu)) << c.what << ": a damaged background is drawn again, not waited for";
-    EXPECT_EQ(current->background->width(), 1024) << c.what;
+    EXPECT_EQ(current->background->width(), 820) << c.what;
     ASSERT_TRUE(current->load(gpu, "main_menu")) << c.what;
     expectSetShown(AssetsManager::mainMenuTextureNames());
     EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 1u) << c.what;
@@ -320,7 +323,7 @@ TEST_F(AtlasCache, AFullDiskLeavesNoTrustedCacheAndTheGameStillRuns) {
   for (int run = 0; run < 2; ++run) {
     start();
     ASSERT_TRUE(current->runStartSteps(gpu)) << "the background still arrives";
-    EXPECT_EQ(current->background->width(), 1024);
+    EXPECT_EQ(current->background->width(), 820);
     EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 0u);
     EXPECT_EQ(current->saveLoad.getCanvases("play_view"), 0u);
     ASSERT_TRUE(current->load(gpu, "main_menu"));
@@ -349,7 +352,7 @@ TEST_F(AtlasCache, BackgroundCoversTheStageAtEightTenthsOnAPowerOfTwoCanvas) {
   std::filesystem::resize_file(file("background.png"), 500);
   start();
   ASSERT_TRUE(current->runStartSteps(gpu)) << "a damaged background is drawn again, not waited for";
-  EXPECT_EQ(current->background->width(), 1024);
+  EXPECT_EQ(current->background->width(), 820);
   EXPECT_TRUE(media::decodePng(*current->storage.read("background.png")));
 }
 
