@@ -2,9 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,12 +15,23 @@
 #include "game/views/main_menu/MainMenuView.h"
 #include "media/FileBytes.h"
 #include "media/ImageFile.h"
+#include "media/WorkerQueue.h"
 
 namespace {
 
 bool menuActive() {
   auto* game = game::MossbankGame::lastInstance;
   return game && game->mainMenu && game->mainMenu->lastAction == "Activate";
+}
+
+// One frame on the host's 60 Hz clock. While files load or sets are drawn
+// on other threads it lasts a frame of real time too, as a fixed-step run's
+// does: unpaced frames would otherwise run the start-up's step timeouts out
+// before the work they wait for could be done.
+void frame(game::GameHost& host) {
+  const auto start = std::chrono::steady_clock::now();
+  host.frames(1);
+  if (media::WorkerQueue::anyWorking()) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
 }
 
 game::GameHost::Options options(const std::filesystem::path& dataDir, int width, int height) {
@@ -35,14 +48,14 @@ const std::filesystem::path& warmCache(int width, int height) {
     std::filesystem::remove_all(it->second);
     game::GameHost host(options(it->second, width, height));
     host.launch();
-    host.framesUntil([] { return menuActive(); }, 20000);
+    for (int frames = 0; !menuActive() && frames < 20000; ++frames) frame(host);
   }
   return it->second;
 }
 
 // From the launch to an active main menu on a valid cache, the frames unpaced
-// (the host's clock advances a 60 Hz frame each, so the entry's 200 ms wait
-// is 12 frames).
+// but while other threads work (the host's clock advances a 60 Hz frame
+// each, so the entry's 200 ms wait is 12 frames).
 void BM_WarmStartToActiveMenu(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
   const auto& cache = warmCache(width, height);
@@ -50,7 +63,7 @@ void BM_WarmStartToActiveMenu(benchmark::State& state) {
     game::GameHost host(options(cache, width, height));
     host.launch();
     int frames = 0;
-    while (!menuActive() && frames++ < 100000) host.frames(1);
+    while (!menuActive() && frames++ < 100000) frame(host);
     state.counters["frames"] = frames;
   }
 }
