@@ -52,8 +52,16 @@ TEST_F(GameEngineLoadTest, TheLevelTextureIsThePictureAtFitOnAPowerOfTwoCanvasWr
   EXPECT_EQ(written.bitmap->height(), 512);
   EXPECT_NE(written.bitmap->getPixel32(200, 200) >> 24, 0u);
   EXPECT_EQ(written.bitmap->getPixel32(500, 500), 0u) << "transparent beyond the picture";
+  // The texture holds the 441 x 331 texels the picture reaches and one empty
+  // texel past them: it is the same picture to the sampler, which clamps there.
   ASSERT_NE(game::PuzzleArea::levelTexture, nullptr);
-  EXPECT_EQ(game::PuzzleArea::levelTexture->width(), 512);
+  EXPECT_EQ(game::PuzzleArea::levelTexture->width(), 442);
+  EXPECT_EQ(game::PuzzleArea::levelTexture->height(), 332);
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x)
+      if (x >= 441 || y >= 331) {
+        ASSERT_EQ(written.bitmap->getPixel32(x, y), 0u) << x << ", " << y;
+      }
   EXPECT_EQ(engine.simulateContextLoss(), 0) << "every texture, the level's included, comes back";
 }
 

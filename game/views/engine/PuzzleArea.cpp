@@ -1,6 +1,7 @@
 #include "game/views/engine/CuttingGrid.h"
 #include "game/views/engine/PuzzleArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Keys.h"
@@ -98,9 +99,16 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
 
   const auto file = plat::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
   if (AssetsManager::renderer) {
+    // The picture ends inside its power-of-two canvas: the texture holds
+    // only what it covers and one empty texel past it, which the sampler
+    // clamps to as it read the empty rest of the canvas before.
+    const auto side = [](double covered, int whole) { return std::min(whole, static_cast<int>(std::ceil(covered)) + 1); };
+    const gpu::GpuTexture::Part part{side(picture->width() * f, canvas->width()),
+                                     side(picture->height() * f, canvas->height())};
     // Unsaved, the canvas itself must stay to bring the texture back.
-    levelTexture = saved && file ? gpu::Texture::fromBitmap(*AssetsManager::renderer, *canvas, gpu::TextureSource::file(*file))
-                                 : gpu::Texture::fromBitmap(*AssetsManager::renderer, canvas);
+    levelTexture = gpu::Texture::fromBitmapPart(
+        *AssetsManager::renderer, *canvas, part,
+        saved && file ? gpu::TextureSource::file(*file) : gpu::TextureSource::keptBitmap(canvas));
   }
   if (saved) canvas->dispose();
   picture->dispose();
