@@ -85,7 +85,8 @@ AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::Displa
         side = 1024;
       }
     }
-    drawn.pages.push_back(DynamicAtlas::drawPage(page, side, 1, 0, true, false, std::to_string(n)));
+    drawn.pages.push_back(DynamicAtlas::drawPage(page, side, 1, 0, true, false, std::to_string(n),
+                                                 DynamicAtlas::PageRows::ToShelves));
     const media::Bitmap& canvas = *drawn.pages.back().canvas;
     drawn.packed.push_back(std::make_shared<const media::PackedBitmap>(canvas));
     drawn.coverage.push_back(std::make_shared<const media::CoverageMask>(canvas));

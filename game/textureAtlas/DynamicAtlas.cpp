@@ -47,7 +47,7 @@ std::string DynamicAtlas::frameTextureName(const std::string& childName, int ind
 
 DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double canvasSide, double scaleFactor,
                                                unsigned margin, bool preserveColor, bool checkBounds,
-                                               const std::string& imagePath) {
+                                               const std::string& imagePath, PageRows pageRows) {
   std::vector<TextureItem> items;
   std::string lastLabel;
   if (auto* clip = dynamic_cast<vec::MovieClip*>(&container)) clip->gotoAndStop(1);
@@ -89,10 +89,13 @@ DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double ca
   for (const TextureItem& item : items)
     (*positions)[baseName(item.textureName)] =
         core::Rect{double(item.x), double(item.y), double(item.width), double(item.height)};
-  // The rows below the last shelf would hold nothing: the canvas stops one
-  // row past it, so that filtering at an item's lower edge still reads what
-  // it read on the whole square.
-  const double rows = std::min(canvasSide, static_cast<double>(shelvesBottom(items) + 1));
+  // Kept only in memory, the rows below the last shelf would hold nothing:
+  // the canvas stops one row past it, so that filtering at an item's lower
+  // edge still reads what it read on the whole square. A page for a file
+  // stays square, as its readers expect.
+  const double rows = pageRows == PageRows::Square
+                          ? canvasSide
+                          : std::min(canvasSide, static_cast<double>(shelvesBottom(items) + 1));
   media::BitmapPtr canvas = paintItems(items, canvasSide, rows);
 
   auto description = std::make_shared<pugi::xml_document>();

@@ -22,8 +22,9 @@ using PositionMap = std::map<std::string, core::Rect>;
 
 // Turns the children of a classic container into one atlas page: every
 // child, and every frame of an animated child, is rasterised into a bitmap
-// of its own; the bitmaps are laid out in shelves on a canvas as tall as
-// the shelves (at most square) and described in a TextureAtlas document. One build runs at a time.
+// of its own; the bitmaps are laid out in shelves on a square canvas (or,
+// for a page kept only in memory, one as tall as its shelves) and described
+// in a TextureAtlas document. One build runs at a time.
 class DynamicAtlas {
  public:
   // Width of the canvas and its rows, and its greatest height. The paging step sets
@@ -42,12 +43,14 @@ class DynamicAtlas {
     std::shared_ptr<pugi::xml_document> description;
     std::shared_ptr<PositionMap> positions;
   };
-  // Draws a page canvasSide wide as fromClipContainer does, only as tall as
-  // its shelves need (at most canvasSide), touching no shared state: on any
-  // thread, while the container is that thread's alone.
+  // How tall a drawn page's canvas is: its whole side, or only as tall as
+  // its shelves need (at most its side).
+  enum class PageRows { Square, ToShelves };
+  // Draws a page canvasSide wide as fromClipContainer does, touching no
+  // shared state: on any thread, while the container is that thread's alone.
   static DrawnPage drawPage(vec::Sprite& container, double canvasSide, double scaleFactor = 1, unsigned margin = 0,
                             bool preserveColor = true, bool checkBounds = false,
-                            const std::string& imagePath = "atlas.png");
+                            const std::string& imagePath = "atlas.png", PageRows pageRows = PageRows::Square);
 
   // Builds a page from the direct children of `container`, each scaled by
   // scaleFactor first (in place, blur and shadow distances with it). With a

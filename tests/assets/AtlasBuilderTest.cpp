@@ -49,7 +49,7 @@ TEST(AtlasBuilder, StillChildIsOneSubTextureWithoutFrameWrittenExactly) {
             "</TextureAtlas>");
   ASSERT_NE(DynamicAtlas::lastCanvasGenerated, nullptr);
   EXPECT_EQ(DynamicAtlas::lastCanvasGenerated->width(), 2048);
-  EXPECT_EQ(DynamicAtlas::lastCanvasGenerated->height(), 11);  // the 10-pixel shelf and the row below it
+  EXPECT_EQ(DynamicAtlas::lastCanvasGenerated->height(), 2048);
   // The child is moved so that its bounds start at the item's corner: its pixels fill the item.
   EXPECT_EQ(DynamicAtlas::lastCanvasGenerated->getPixel32(0, 0), 0xFF3366CCu);
   EXPECT_EQ(DynamicAtlas::lastCanvasGenerated->getPixel32(9, 9), 0xFF3366CCu);

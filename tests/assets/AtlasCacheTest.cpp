@@ -9,6 +9,7 @@
 
 #include "AssetsRig.h"
 #include "TempDir.h"
+#include "media/ImageFile.h"
 #include "media/Png.h"
 #include "vector/Shape.h"
 
@@ -60,6 +61,13 @@ TEST_F(AtlasCache, FirstStartBuildsEverythingAndTheSecondBuildsNothing) {
   firstStart();
   EXPECT_TRUE(game::SaveLoadData::IS_NEW_VERSION);
   for (const char* name : kCacheFiles) EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+  // Page files keep their whole square, however little of it the set fills.
+  for (const char* page : {"main_menu1.png", "play_view1.png"}) {
+    const media::ImageResult pixels = media::loadImageFile(file(page));
+    ASSERT_TRUE(pixels) << page << ": " << pixels.error;
+    EXPECT_EQ(pixels.bitmap->width(), 2048) << page;
+    EXPECT_EQ(pixels.bitmap->height(), 2048) << page;
+  }
   EXPECT_EQ(current->saveLoad.getCanvases("main_menu"), 1u);
   EXPECT_EQ(current->saveLoad.getCanvases("play_view"), 1u);
   for (const std::string& name : AssetsManager::mainMenuTextureNames())
