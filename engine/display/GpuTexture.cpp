@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/PixelUpload.h"
 #include "display/Renderer.h"
 
 namespace gpu {
@@ -34,12 +35,12 @@ bool noneOpaque(const uint32_t* texels) {
 }  // namespace
 
 GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source)
-    : renderer_(&renderer), source_(std::move(source)) {
-  upload(bitmap);
-  renderer_->textures_.insert(this);
-}
+    : GpuTexture(renderer, bitmap, std::optional<Part>{}, std::move(source)) {}
 
 GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, Part part, TextureSource source)
+    : GpuTexture(renderer, bitmap, std::optional<Part>{part}, std::move(source)) {}
+
+GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, std::optional<Part> part, TextureSource source)
     : renderer_(&renderer), source_(std::move(source)), part_(part) {
   upload(bitmap);
   renderer_->textures_.insert(this);
@@ -79,18 +80,8 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   measureOpacity(bitmap);
   ++renderer_->uploads_;
   generation_ = ++renderer_->textureGenerations_;
-  if (renderer_->premultiplied()) {
-    SDL_UpdateTexture(texture_, nullptr, bitmap.data(), bitmap.strideBytes());
-  } else {
-    // Straight alpha for back ends that blend only that way.
-    std::vector<uint32_t> straight(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-      const uint32_t* from = bitmap.row(y);
-      uint32_t* into = straight.data() + static_cast<std::size_t>(y) * w;
-      for (int x = 0; x < w; ++x) into[x] = media::Bitmap::unpremultiply(from[x]);
-    }
-    SDL_UpdateTexture(texture_, nullptr, straight.data(), w * 4);
-  }
+  std::vector<uint32_t> straight;
+  uploadPixels(texture_, nullptr, bitmap.data(), bitmap.strideBytes(), w, h, renderer_->premultiplied(), straight);
 }
 
 void GpuTexture::measureOpacity(const media::Bitmap& bitmap) {

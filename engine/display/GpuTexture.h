@@ -57,6 +57,7 @@ class GpuTexture {
   // After a lost context: true when the source gave pixels again.
   bool restore();
 
+  GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, std::optional<Part> part, TextureSource source);
   Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   TextureSource source_;

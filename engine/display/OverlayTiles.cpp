@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/PixelUpload.h"
+
 namespace gpu {
 namespace {
 
@@ -26,6 +28,12 @@ bool oneValue(const media::Bitmap& pixels, int x, int y, const PixelRect& area, 
   }
   *value = first;
   return true;
+}
+
+// Where a rectangle of overlay pixels lands on the output.
+SDL_FRect onOutput(const PixelRect& rect, double sx, double sy) {
+  return {static_cast<float>(rect.x0 * sx), static_cast<float>(rect.y0 * sy),
+          static_cast<float>(rect.x1 * sx - rect.x0 * sx), static_cast<float>(rect.y1 * sy - rect.y0 * sy)};
 }
 
 }  // namespace
@@ -122,17 +130,7 @@ int OverlayTiles::update(const media::Bitmap& pixels, int x, int y) {
 void OverlayTiles::upload(SDL_Texture* texture, const PixelRect& tile, const PixelRect& to, const uint32_t* from,
                           int stride) {
   const SDL_Rect rect{to.x0 - tile.x0, to.y0 - tile.y0, to.x1 - to.x0, to.y1 - to.y0};
-  if (premultiplied_) {
-    SDL_UpdateTexture(texture, &rect, from, stride);
-    return;
-  }
-  straight_.resize(static_cast<std::size_t>(rect.w) * rect.h);
-  for (int y = 0; y < rect.h; ++y) {
-    const uint32_t* in = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(from) + y * stride);
-    uint32_t* out = straight_.data() + static_cast<std::size_t>(y) * rect.w;
-    for (int x = 0; x < rect.w; ++x) out[x] = media::Bitmap::unpremultiply(in[x]);
-  }
-  SDL_UpdateTexture(texture, &rect, straight_.data(), rect.w * 4);
+  uploadPixels(texture, &rect, from, stride, rect.w, rect.h, premultiplied_, straight_);
 }
 
 void OverlayTiles::fill(uint32_t value, const PixelRect& rect, double sx, double sy, int blend, uint8_t alpha) {
@@ -142,8 +140,7 @@ void OverlayTiles::fill(uint32_t value, const PixelRect& rect, double sx, double
   SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend));
   SDL_SetRenderDrawColor(renderer_, scaled((v >> 16) & 0xFF, mod), scaled((v >> 8) & 0xFF, mod),
                          scaled(v & 0xFF, mod), scaled(v >> 24, alpha));
-  const SDL_FRect to{static_cast<float>(rect.x0 * sx), static_cast<float>(rect.y0 * sy),
-                     static_cast<float>(rect.x1 * sx - rect.x0 * sx), static_cast<float>(rect.y1 * sy - rect.y0 * sy)};
+  const SDL_FRect to = onOutput(rect, sx, sy);
   SDL_RenderFillRectF(renderer_, &to);
 }
 
@@ -169,9 +166,7 @@ void OverlayTiles::draw(std::span<const PixelRect> areas, const PixelRect& withi
         SDL_SetTextureColorMod(tile.texture, colour, colour, colour);
         SDL_SetTextureAlphaMod(tile.texture, alpha);
         const SDL_Rect from{piece.x0 - whole.x0, piece.y0 - whole.y0, piece.x1 - piece.x0, piece.y1 - piece.y0};
-        const SDL_FRect to{static_cast<float>(piece.x0 * sx), static_cast<float>(piece.y0 * sy),
-                           static_cast<float>(piece.x1 * sx - piece.x0 * sx),
-                           static_cast<float>(piece.y1 * sy - piece.y0 * sy)};
+        const SDL_FRect to = onOutput(piece, sx, sy);
         SDL_RenderCopyF(renderer_, tile.texture, &from, &to);
       }
     }
