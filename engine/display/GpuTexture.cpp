@@ -34,6 +34,11 @@ bool noneOpaque(const uint32_t* texels) {
 
 }  // namespace
 
+GpuTexture::Part GpuTexture::Part::covering(int coveredWidth, int coveredHeight, const media::Bitmap& bitmap) {
+  const auto side = [](int covered, int whole) { return std::clamp(covered + 1, 1, whole); };
+  return {side(coveredWidth, bitmap.width()), side(coveredHeight, bitmap.height())};
+}
+
 GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, TextureSource source)
     : GpuTexture(renderer, bitmap, std::optional<Part>{}, std::move(source)) {}
 

@@ -23,6 +23,10 @@ class GpuTexture {
   // The top-left width x height texels of a bitmap.
   struct Part {
     int width = 0, height = 0;
+    // The covered top-left pixels and one texel past them, where the bitmap
+    // has it: filtering at the covered edge then reads what it read on the
+    // whole bitmap.
+    static Part covering(int coveredWidth, int coveredHeight, const media::Bitmap& bitmap);
   };
 
   // Throws std::invalid_argument for a bitmap without pixels or larger

@@ -79,10 +79,8 @@ gpu::TexturePtr AssetsManager::backgroundTexture(const media::Bitmap& canvas, gp
   // The art ends inside its power-of-two canvas: the texture holds only what
   // it covers, up to the last edge texel extendEdges repeated, which the
   // sampler clamps to past there.
-  const auto side = [](double covered, int whole) {
-    return std::clamp(static_cast<int>(std::floor(covered + 0.5)) + 1, 1, whole);
-  };
-  const gpu::GpuTexture::Part part{side(clip->width(), canvas.width()), side(clip->height(), canvas.height())};
+  const auto part = gpu::GpuTexture::Part::covering(static_cast<int>(std::floor(clip->width() + 0.5)),
+                                                    static_cast<int>(std::floor(clip->height() + 0.5)), canvas);
   return gpu::Texture::fromBitmapPart(uploadRenderer(), canvas, part, std::move(source));
 }
 

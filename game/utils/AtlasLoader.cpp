@@ -1,6 +1,5 @@
 #include "game/utils/AtlasLoader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -61,10 +60,8 @@ media::ReadAhead::Files pageFiles(const std::string& page, const plat::AppStorag
 // empty; its texture need not hold them.
 gpu::GpuTexture::Part usedPart(const media::Bitmap& page, std::string_view xml) {
   const core::Point reach = gpu::TextureAtlas::reach(xml);
-  const auto side = [](double far, int whole) {
-    return std::clamp(static_cast<int>(std::ceil(far)) + 1, 1, whole);
-  };
-  return {side(reach.x, page.width()), side(reach.y, page.height())};
+  return gpu::GpuTexture::Part::covering(static_cast<int>(std::ceil(reach.x)), static_cast<int>(std::ceil(reach.y)),
+                                         page);
 }
 
 std::shared_ptr<gpu::TextureAtlas> makePage(media::FileBatchLoader& loader, gpu::Renderer& renderer,

@@ -1,7 +1,6 @@
 #include "game/views/engine/CuttingGrid.h"
 #include "game/views/engine/PuzzleArea.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/Keys.h"
@@ -102,9 +101,8 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
     // The picture ends inside its power-of-two canvas: the texture holds
     // only what it covers and one empty texel past it, which the sampler
     // clamps to as it read the empty rest of the canvas before.
-    const auto side = [](double covered, int whole) { return std::min(whole, static_cast<int>(std::ceil(covered)) + 1); };
-    const gpu::GpuTexture::Part part{side(picture->width() * f, canvas->width()),
-                                     side(picture->height() * f, canvas->height())};
+    const auto part = gpu::GpuTexture::Part::covering(static_cast<int>(std::ceil(picture->width() * f)),
+                                                      static_cast<int>(std::ceil(picture->height() * f)), *canvas);
     // Unsaved, the canvas itself must stay to bring the texture back.
     levelTexture = gpu::Texture::fromBitmapPart(
         *AssetsManager::renderer, *canvas, part,
