@@ -270,7 +270,12 @@ std::shared_ptr<MainProject> GameHost::launch() {
 void GameHost::frames(int n, double ms) { loop_.advanceFrames(n, ms); }
 
 bool GameHost::framesUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
+  // Frames alone are no budget for workers on a loaded or sanitized machine:
+  // a run of cheap frames can pass in a few seconds while a build still
+  // needs more, so the wait also lasts a minute of real time.
+  constexpr auto kRealTime = std::chrono::seconds(60);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() - start < kRealTime; ++i) {
     if (done()) return true;
     frames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -169,7 +169,8 @@ class GameHost {
   // Headless: advances the virtual clock by ms and runs a loop turn, n times.
   void frames(int n = 1, double ms = kFrameMs);
   // Headless: steps frames until done() holds, giving the file workers real
-  // time between them; false when it never held within maxFrames.
+  // time between them; false when it never held within maxFrames and a
+  // minute of real time.
   bool framesUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
   // Input as the window delivers it, routed to both displays.

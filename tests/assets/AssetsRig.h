@@ -51,9 +51,11 @@ struct GpuLoop {
   }
 
   // Turns the loop until the condition holds; false when it never does
-  // within a generous bound, so a hang fails the test instead of stalling it.
+  // within a minute of real time, so a hang fails the test instead of
+  // stalling it while a loaded or sanitized machine still gets its builds done.
   bool runUntil(const std::function<bool()>& condition) {
-    for (int turn = 0; turn < 20000; ++turn) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
       if (condition()) return true;
       loop.advanceFrames(1, 16);
       std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "PlayViewRig.h"
@@ -156,14 +155,8 @@ class GamePlayRig : public ::testing::Test {
 
   void frames(int n) { rig.frames(n); }
   void seconds(double s) { rig.frames(static_cast<int>(s * 60 + 0.5)); }
-  template <class Done>
-  bool framesUntil(Done done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+  bool framesUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    return rig.host.framesUntil(done, maxFrames);
   }
 
   // A finger on the middle of the object, as the window would feed it.

@@ -26,10 +26,11 @@ class ImagePrepairUtilTest : public ::testing::Test {
     plat::AppStorage::instance().setAssetsDirectory(previousAssets);
   }
 
-  // Runs loop turns until the condition holds, for at most a few seconds of real work.
+  // Runs loop turns until the condition holds, for at most a minute of real work.
   template <class F>
   void runUntil(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
       loop.advanceFrames(1, 16);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -9,9 +9,9 @@
 namespace media::testing {
 
 // Worker threads finish in real time, so tests turn the loop until done()
-// holds or a few seconds of real time have passed.
+// holds or half a minute of real time has passed, ample on a loaded machine.
 inline bool pumpUntil(core::Loop& loop, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     loop.runOneFrame();
