@@ -1,7 +1,10 @@
 #include "vector/Fonts.h"
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -14,6 +17,7 @@ struct Registry {
   FT_Library library = nullptr;
   std::map<std::string, cairo_font_face_t*> faces;
   std::string first;
+  std::set<std::filesystem::path> directories;
 
   Registry() { FT_Init_FreeType(&library); }
   ~Registry() {
@@ -29,6 +33,12 @@ Registry& registry() {
 }
 
 const cairo_user_data_key_t kFaceKey{};
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
 
 }  // namespace
 
@@ -61,9 +71,31 @@ bool Fonts::registerFont(const std::string& name, const std::filesystem::path& f
   return true;
 }
 
-bool Fonts::registerEmbedded(const std::filesystem::path& fontsDirectory, std::string* error) {
-  return registerFont("Allgemeine", fontsDirectory / "Comfortaa-Bold.ttf", error) &&
-         registerFont("MyriadPro-Regular", fontsDirectory / "Cabin-Regular.otf", error);
+bool Fonts::registerDirectory(const std::filesystem::path& fontsDirectory, std::string* error) {
+  Registry& r = registry();
+  const std::filesystem::path list = fontsDirectory / "faces.txt";
+  if (r.directories.count(fontsDirectory.lexically_normal())) return true;
+  std::ifstream in(list);
+  if (!in) {
+    if (error) *error = "cannot read " + list.string();
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (const auto comment = line.find('#'); comment != std::string::npos) line.erase(comment);
+    if (trimmed(line).empty()) continue;
+    const auto equals = line.find('=');
+    const std::string name = equals == std::string::npos ? "" : trimmed(line.substr(0, equals));
+    const std::string file = equals == std::string::npos ? "" : trimmed(line.substr(equals + 1));
+    // A face's file lies in the directory itself, never on a path out of it.
+    if (name.empty() || file.empty() || file.find_first_of("/\\") != std::string::npos || file == "..") {
+      if (error) *error = list.string() + ":" + std::to_string(number) + ": not \"<face name> = <file>\"";
+      return false;
+    }
+    if (!registerFont(name, fontsDirectory / file, error)) return false;
+  }
+  r.directories.insert(fontsDirectory.lexically_normal());
+  return true;
 }
 
 cairo_font_face_t* Fonts::face(const std::string& name) {
@@ -72,7 +104,5 @@ cairo_font_face_t* Fonts::face(const std::string& name) {
   if (auto it = r.faces.find(r.first); it != r.faces.end()) return it->second;
   return nullptr;
 }
-
-bool Fonts::has(const std::string& name) { return registry().faces.count(name) != 0; }
 
 }  // namespace vec

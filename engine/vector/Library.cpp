@@ -16,7 +16,7 @@ Library::Library(std::filesystem::path artDirectory, std::filesystem::path fonts
     if (!std::filesystem::is_directory(fontsDirectory, ec))
       fontsDirectory = plat::AppStorage::instance().assetsDirectory() / "fonts";
   }
-  if (!Fonts::has("Allgemeine")) Fonts::registerEmbedded(fontsDirectory);
+  Fonts::registerDirectory(fontsDirectory);
 }
 
 namespace {

@@ -20,9 +20,9 @@ namespace vec {
 // thread; the instances they make belong to the caller alone.
 class Library {
  public:
-  // Registers the embedded fonts from fontsDirectory (by default the fonts
-  // beside the art directory, else the package's) when they are not yet
-  // registered, so that text in the art measures and draws.
+  // Registers the faces of fontsDirectory (by default the fonts beside the
+  // art directory, else the package's) unless that directory already was,
+  // so that text in the art measures and draws.
   explicit Library(std::filesystem::path artDirectory, std::filesystem::path fontsDirectory = {});
 
   // A new instance on its first frame; null when the symbol is missing or bad (see error()).

@@ -79,7 +79,7 @@ class TextTextureCrop : public ::testing::TestWithParam<TextTexture> {
 protected:
     static void SetUpTestSuite() {
         std::string why;
-        ASSERT_TRUE(vec::Fonts::registerEmbedded(std::string(MOSSBANK_SOURCE_ASSETS) + "/fonts", &why)) << why;
+        ASSERT_TRUE(vec::Fonts::registerDirectory(std::string(MOSSBANK_SOURCE_ASSETS) + "/fonts", &why)) << why;
     }
 };
 

@@ -62,7 +62,7 @@ TEST(BitmapCopies, EmptyBitmapIsTransparentWhite) {
 }
 
 TEST(BitmapCopies, ClonedTextFieldTakesFormatTextAndBoxOnly) {
-  ASSERT_TRUE(vec::Fonts::registerEmbedded(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"));
+  ASSERT_TRUE(vec::Fonts::registerDirectory(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"));
   vec::TextField source;
   source.setTextFormat(vec::TextFormat{.font = "MyriadPro-Regular", .size = 30, .color = 0x123456,
                                        .align = vec::TextFormat::Align::Center});

@@ -16,7 +16,7 @@ using game::Cloner;
 class BitmapText : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(vec::Fonts::registerEmbedded(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"));
+    ASSERT_TRUE(vec::Fonts::registerDirectory(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"));
   }
   static media::BitmapPtr gameText(const std::string& text, double size) {
     return BitmapUtils::getBitmapText(text, "Allgemeine", size, 0xF7931E, 1, 0x603813);

@@ -15,7 +15,7 @@ using game::DynamicAtlas;
 class RuntimeBitmapFont : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(vec::Fonts::registerEmbedded(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"));
+    ASSERT_TRUE(vec::Fonts::registerDirectory(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "fonts"));
   }
   static pugi::xml_node description() { return DynamicAtlas::lastGeneratedXML->child("font"); }
   static std::string ids() {

@@ -86,7 +86,7 @@ struct Scene {
     stage->addChild(image);
     pointy = spike(20, 20);
     stage->addChild(pointy);
-    vec::Fonts::registerEmbedded(MOSSBANK_SOURCE_ASSETS "/fonts");
+    vec::Fonts::registerDirectory(MOSSBANK_SOURCE_ASSETS "/fonts");
     label = std::make_shared<vec::TextField>();
     label->setTextFormat({"Allgemeine", 20, 0x603813});
     label->setAutoSize(vec::TextField::AutoSize::Left);

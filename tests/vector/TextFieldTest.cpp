@@ -13,7 +13,7 @@ namespace {
 
 class TextFieldTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(vec::Fonts::registerEmbedded(MOSSBANK_SOURCE_ASSETS "/fonts")); }
+  static void SetUpTestSuite() { ASSERT_TRUE(vec::Fonts::registerDirectory(MOSSBANK_SOURCE_ASSETS "/fonts")); }
 
   static std::shared_ptr<vec::TextField> field(const std::string& text, double size = 40) {
     auto f = std::make_shared<vec::TextField>();
