@@ -1,7 +1,5 @@
 #include "game/ClassicArt.h"
 
-#include <stdexcept>
-
 #include "platform/AppStorage.h"
 
 namespace game {
@@ -12,10 +10,6 @@ vec::Library& ClassicArt::library() {
   return art;
 }
 
-vec::MovieClipPtr ClassicArt::create(const std::string& symbol) {
-  vec::MovieClipPtr clip = library().create(symbol);
-  if (!clip) throw std::runtime_error("art " + symbol + ": " + library().error());
-  return clip;
-}
+vec::MovieClipPtr ClassicArt::create(const std::string& symbol) { return library().require(symbol); }
 
 }  // namespace game

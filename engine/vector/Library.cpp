@@ -1,6 +1,7 @@
 #include "vector/Library.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/AppStorage.h"
 #include "vector/Fonts.h"
@@ -76,16 +77,30 @@ bool Library::load(const std::string& name) {
   return false;
 }
 
+MovieClipPtr Library::instantiate(const std::string& name, std::string& why) {
+  const auto clip = symbol(name, why);
+  if (!clip) return nullptr;
+  auto instance = std::make_shared<MovieClip>(clip->timeline);
+  instance->setName(name);
+  return instance;
+}
+
 MovieClipPtr Library::create(const std::string& name) {
   const std::lock_guard lock(mutex_);
   std::string why;
-  const auto clip = symbol(name, why);
-  if (!clip) {
-    error_ = why;
-    return nullptr;
+  auto instance = instantiate(name, why);
+  if (!instance) error_ = why;
+  return instance;
+}
+
+MovieClipPtr Library::require(const std::string& name) {
+  std::string why;
+  MovieClipPtr instance;
+  {
+    const std::lock_guard lock(mutex_);
+    instance = instantiate(name, why);
   }
-  auto instance = std::make_shared<MovieClip>(clip->timeline);
-  instance->setName(name);
+  if (!instance) throw std::runtime_error("art " + name + ": " + why);
   return instance;
 }
 

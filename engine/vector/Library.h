@@ -27,6 +27,10 @@ class Library {
 
   // A new instance on its first frame; null when the symbol is missing or bad (see error()).
   MovieClipPtr create(const std::string& symbol);
+  // The same for art the caller cannot do without: throws std::runtime_error
+  // "art <symbol>: <why>" instead, the reason being this call's own even
+  // while other threads create.
+  MovieClipPtr require(const std::string& symbol);
   // Parses the symbol now; false with error() set when it cannot be read.
   bool load(const std::string& symbol);
   bool has(const std::string& symbol) const;
@@ -39,6 +43,7 @@ class Library {
 
  private:
   std::shared_ptr<const ClipTemplate> symbol(const std::string& name, std::string& error);
+  MovieClipPtr instantiate(const std::string& name, std::string& why);
 
   std::filesystem::path directory_;
   std::map<std::string, std::shared_ptr<const ClipTemplate>> parsed_;

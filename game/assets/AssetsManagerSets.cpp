@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "core/Loop.h"
 #include "core/ParallelFor.h"
@@ -49,12 +48,6 @@ std::string numbered(const char* stem, int number) {
   std::string name(stem);
   name += std::to_string(number);
   return name;
-}
-
-vec::MovieClipPtr makeClip(vec::Library& art, const std::string& symbol) {
-  vec::MovieClipPtr clip = art.create(symbol);
-  if (!clip) throw std::runtime_error("art " + symbol + ": " + art.error());
-  return clip;
 }
 
 void scaleBy(vec::DisplayObject& object, double sx, double sy) {
@@ -135,7 +128,7 @@ void AssetsManager::generateMainMenu(SetDone done) {
 
 AssetsManager::DrawnSet AssetsManager::drawMainMenuSet(vec::Library& art, const core::Rect& stage, double fitInRatio) {
   const std::string symbol = "AssetsHolder";
-  vec::MovieClipPtr clip = makeClip(art, symbol);
+  vec::MovieClipPtr clip = art.require(symbol);
   const std::vector<std::string>& names = mainMenuTextureNames();
 
   vec::DisplayObject& back = *vec::requiredPart(*clip, symbol, "main_menu_back_mc");
@@ -180,7 +173,7 @@ void AssetsManager::generatePlayView(SetDone done) {
 
 AssetsManager::DrawnSet AssetsManager::drawPlayViewSet(vec::Library& art, const core::Rect& stage, double fitInRatio) {
   const std::string symbol = "GameAssets";
-  vec::MovieClipPtr clip = makeClip(art, symbol);
+  vec::MovieClipPtr clip = art.require(symbol);
   const std::vector<std::string>& names = playViewTextureNames();
 
   vec::DisplayObject& ele1 = *vec::requiredPart(*clip, symbol, "ele1");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -140,10 +139,7 @@ std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClassVector(vec::Library& l
                                                                  bool checkBounds) {
   auto container = std::make_shared<vec::Sprite>();
   for (const std::string& symbol : symbols) {
-    vec::MovieClipPtr instance = library.create(symbol);
-    if (!instance) throw std::runtime_error("art " + symbol + ": " + library.error());
-    instance->setName(symbol);
-    container->addChild(instance);
+    container->addChild(library.require(symbol));
   }
   return fromClipContainer(*container, scaleFactor, margin, preserveColor, checkBounds, "atlas.png", &uploadTo);
 }

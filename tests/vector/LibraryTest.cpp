@@ -242,4 +242,16 @@ TEST(Library, ReadsEveryPackagedSymbol) {
   }
 }
 
+TEST(LibraryRequire, GivesTheArtOrThrowsWithTheSymbolAndItsOwnReason) {
+  EXPECT_TRUE(fixtures().require("Badge"));
+  try {
+    fixtures().require("Broken");
+    FAIL() << "broken art gave a clip";
+  } catch (const std::runtime_error& e) {
+    const std::string what = e.what();
+    EXPECT_EQ(what.rfind("art Broken: ", 0), 0u) << what;
+    EXPECT_NE(what.find("Broken.svg:7:"), std::string::npos) << what;
+  }
+}
+
 }  // namespace
