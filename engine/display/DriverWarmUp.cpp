@@ -41,8 +41,8 @@ void drawBatches(SDL_Renderer* renderer, SDL_Texture* texture, int normalBlend, 
 
 }  // namespace
 
-void warmUpDriver(SDL_Renderer* renderer, int normalBlend, int screenBlend) {
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+void warmUpDriver(SDL_Renderer* renderer, uint32_t pictureFormat, int normalBlend, int screenBlend) {
+  SDL_Texture* picture = SDL_CreateTexture(renderer, pictureFormat, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
   SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
   if (picture && frame) {
     const uint32_t texels[kSide * kSide] = {};

@@ -76,7 +76,7 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   SDL_Renderer* sdl = renderer_->sdlRenderer();
   if (texture_ && (w != width_ || h != height_)) dropGpuMemory();
   if (!texture_) {
-    texture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    texture_ = SDL_CreateTexture(sdl, texelFormat(renderer_->premultiplied()), SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture_) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   }
@@ -85,8 +85,8 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   measureOpacity(bitmap);
   ++renderer_->uploads_;
   generation_ = ++renderer_->textureGenerations_;
-  std::vector<uint32_t> straight;
-  uploadPixels(texture_, nullptr, bitmap.data(), bitmap.strideBytes(), w, h, renderer_->premultiplied(), straight);
+  std::vector<uint32_t> texels;
+  uploadPixels(texture_, nullptr, bitmap.data(), bitmap.strideBytes(), w, h, renderer_->premultiplied(), texels);
 }
 
 void GpuTexture::measureOpacity(const media::Bitmap& bitmap) {

@@ -80,7 +80,7 @@ bool OverlayTiles::giveTexture(Tile& tile) {
   }
   // Every texture is of the whole tile size, so any spare fits any tile;
   // an edge tile uses its top-left part.
-  tile.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTileSize, kTileSize);
+  tile.texture = SDL_CreateTexture(renderer_, texelFormat(premultiplied_), SDL_TEXTUREACCESS_STATIC, kTileSize, kTileSize);
   // Nearest: a texel beyond an edge tile's part is never sampled.
   if (tile.texture) SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeNearest);
   return tile.texture != nullptr;
@@ -130,7 +130,7 @@ int OverlayTiles::update(const media::Bitmap& pixels, int x, int y) {
 void OverlayTiles::upload(SDL_Texture* texture, const PixelRect& tile, const PixelRect& to, const uint32_t* from,
                           int stride) {
   const SDL_Rect rect{to.x0 - tile.x0, to.y0 - tile.y0, to.x1 - to.x0, to.y1 - to.y0};
-  uploadPixels(texture, &rect, from, stride, rect.w, rect.h, premultiplied_, straight_);
+  uploadPixels(texture, &rect, from, stride, rect.w, rect.h, premultiplied_, texels_);
 }
 
 void OverlayTiles::fill(uint32_t value, const PixelRect& rect, double sx, double sy, int blend, uint8_t alpha) {

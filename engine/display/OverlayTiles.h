@@ -81,9 +81,9 @@ class OverlayTiles {
   int columns_ = 0, rows_ = 0;
   std::vector<Tile> tiles_;
   std::vector<SDL_Texture*> spares_;
-  // A whole tile of one value going up, and rows made straight-alpha.
+  // A whole tile of one value going up, and rows made as the textures keep them.
   std::vector<uint32_t> scratch_;
-  std::vector<uint32_t> straight_;
+  std::vector<uint32_t> texels_;
 };
 
 }  // namespace gpu

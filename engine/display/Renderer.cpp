@@ -10,6 +10,7 @@
 #include "display/DisplayObject.h"
 #include "display/DriverWarmUp.h"
 #include "display/GpuTexture.h"
+#include "display/PixelUpload.h"
 #include "display/WindowBufferAge.h"
 
 namespace gpu {
@@ -52,7 +53,7 @@ Renderer::Renderer(SDL_Window* window, const std::string& driver) {
   // SDL's software renderer maps texels differently inside a clip, so a
   // part of the frame drawn again would not match what is around it.
   clipsExactly_ = driverName() != "software";
-  warmUpDriver(renderer_, normalBlend_, screenBlend_);
+  warmUpDriver(renderer_, texelFormat(premultiplied_), normalBlend_, screenBlend_);
   // The renderer's context is current once it has been made.
   windowAge_ = std::make_unique<WindowBufferAge>(window);
   drawsIntoWindow_ = clipsExactly_ && windowAge_->known();

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "core/Snapshot.h"
+#include "vector/BandedDraw.h"
 #include "vector/Draw.h"
 #include "vector/InkBounds.h"
 #include "vector/MouseEvent.h"
 
 namespace vec {
 namespace {
+
+// A large area's bands are at least this tall: enough rows to share among
+// the threads that draw each one.
+constexpr int kLeastBandRows = 256;
 
 // Enough for a moving button or a spinner, redrawn frame after frame, or
 // for the four squares of the paint grain such a thing may reach.
@@ -201,14 +206,20 @@ void Stage::repaintShown() {
 
 void Stage::paintArea(const core::Rect& area, const AreaSink& paint) {
   const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0 || !paint) return;
+  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > keptAreaPixels(paintGrain_)) {
+    // A large area goes in bands of whole grains: no picture of the whole
+    // area exists, and each band is handed on while the next is drawn.
+    areaPixels_.reset();
+    const int rows = paintGrain_ * ((kLeastBandRows + paintGrain_ - 1) / paintGrain_);
+    drawInBands(*this, area, rows, alphaLeftOutNow_, paint);
+    return;
+  }
   // Unfilled: drawArea clears every row itself, on the threads that draw it.
   if (!areaPixels_ || areaPixels_->width() != w || areaPixels_->height() != h)
     areaPixels_ = std::make_unique<media::Bitmap>(media::Bitmap::Unfilled{}, w, h);
   drawArea(*areaPixels_, *this, {area.x, area.y}, alphaLeftOutNow_);
-  if (paint) paint(area, *areaPixels_);
-  // A large area's pixels go with the call: no second picture of the screen stays.
-  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > keptAreaPixels(paintGrain_)) areaPixels_.reset();
+  paint(area, *areaPixels_);
 }
 
 bool Stage::render(const AreaSink& paint) {

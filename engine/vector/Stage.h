@@ -44,7 +44,9 @@ class Stage : public Sprite {
   // for the call.
   using AreaSink = std::function<void(const core::Rect& area, const media::Bitmap& pixels)>;
   // Draws what changed since the last render, where each changed object was
-  // and where it is now, and hands each area to `paint`. True when anything
+  // and where it is now, and hands each area to `paint`. A large area goes
+  // to it in bands of rows, top first, while the next band is drawn on
+  // other threads: `paint` must not change the stage. True when anything
   // was drawn.
   bool render(const AreaSink& paint);
   // Areas handed to paint grow to whole squares of this many pixels from the
@@ -82,8 +84,8 @@ class Stage : public Sprite {
 
   int width_, height_;
   int fullWidth_, fullHeight_;
-  // The pixels of the area being drawn; kept between renders only while
-  // small, as for what moves on a still screen.
+  // The pixels of a small area, kept between renders, as for what moves on
+  // a still screen; a large one is drawn in bands of its own.
   std::unique_ptr<media::Bitmap> areaPixels_;
   int paintGrain_ = 1;
   Damage damage_;

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "media/Bitmap.h"
+#include "vector/BandedDraw.h"
 #include "vector/Bitmap.h"
 #include "vector/Damage.h"
 #include "vector/Draw.h"
@@ -127,6 +129,40 @@ TEST(Redraw, ALargeAreaDrawnInBandsSideBySideMatchesOneWholeDraw) {
     for (int x = 0; x < 320; ++x)
       if (channelGap(s.painted.pixels.row(y)[x], full.row(y)[x]) > 1) ++wrong;
   EXPECT_EQ(wrong, 0) << "pixels that differ from one whole draw";
+}
+
+TEST(Redraw, BandsHandedOnOneByOneAddUpToOneWholeDraw) {
+  Scene s;
+  // Band edges cut the glow, the mask, the faded group and the label; the
+  // last band is shorter than the others.
+  const core::Rect area{10, 5, 300, 230};
+  media::Bitmap whole(media::Bitmap::Unfilled{}, 300, 230);
+  vec::drawArea(whole, *s.stage, {area.x, area.y});
+  media::Bitmap banded(300, 230, true, 0xFF123456);
+  std::vector<core::Rect> bands;
+  vec::drawInBands(*s.stage, area, 50, {}, [&](const core::Rect& band, const media::Bitmap& pixels) {
+    bands.push_back(band);
+    ASSERT_EQ(pixels.width(), band.width);
+    ASSERT_EQ(pixels.height(), band.height);
+    banded.copyPixels(pixels, pixels.rect(), {band.x - area.x, band.y - area.y});
+  });
+  EXPECT_EQ(bands, (std::vector<core::Rect>{{10, 5, 300, 50}, {10, 55, 300, 50}, {10, 105, 300, 50},
+                                            {10, 155, 300, 50}, {10, 205, 300, 30}}));
+  int wrong = 0;
+  for (int y = 0; y < 230; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (banded.row(y)[x] != whole.row(y)[x]) ++wrong;
+  EXPECT_EQ(wrong, 0) << "pixels that differ from one whole draw";
+}
+
+TEST(Redraw, ASinkThatFailsStopsTheBandsAndItsFailureComesBack) {
+  Scene s;
+  int handed = 0;
+  const auto failOnSecond = [&handed](const core::Rect&, const media::Bitmap&) {
+    if (++handed == 2) throw std::runtime_error("no room for the band");
+  };
+  EXPECT_THROW(vec::drawInBands(*s.stage, {0, 0, 320, 240}, 40, {}, failOnSecond), std::runtime_error);
+  EXPECT_EQ(handed, 2) << "no band goes on after the failure";
 }
 
 TEST(Redraw, ASmallChangeRedrawsOnlyItsAreaAndMatchesAFullRedraw) {
@@ -397,7 +433,9 @@ TEST(Redraw, WithAGrainEachPaintedAreaIsWholeTilesCutAtTheEdges) {
   auto b = box(0x5DA130, 130, 10, 20, 20);
   stage->addChild(b);
   stage->render(paint);
-  EXPECT_EQ(painted, (std::vector<core::Rect>{{0, 0, 400, 300}})) << "the first render is all of it";
+  EXPECT_EQ(stage->redrawn(), (std::vector<core::Rect>{{0, 0, 400, 300}})) << "the first render is all of it";
+  EXPECT_EQ(painted, (std::vector<core::Rect>{{0, 0, 400, 256}, {0, 256, 400, 44}}))
+      << "so large an area goes in bands of whole tile rows";
 
   painted.clear();
   b->setX(390);
