@@ -10,7 +10,7 @@
 
 namespace core {
 
-void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job) {
+void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t maxThreads) {
   if (count == 0) return;
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
@@ -30,11 +30,12 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
     }
   };
 
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+  if (maxThreads > 0) threads = std::min(threads, maxThreads);
   std::vector<std::thread> helpers;
-  helpers.reserve(std::min(count, cores) - 1);
+  helpers.reserve(threads - 1);
   try {
-    while (helpers.size() + 1 < std::min(count, cores)) helpers.emplace_back(work);
+    while (helpers.size() + 1 < threads) helpers.emplace_back(work);
   } catch (const std::system_error&) {
     // No more threads to be had: those running, and this one, share the rest.
   }

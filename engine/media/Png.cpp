@@ -2,6 +2,7 @@
 
 #include <spng.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -37,8 +38,11 @@ void toPremultiplied(const uint8_t* from, int width, uint32_t* to) {
 
 }  // namespace
 
-std::vector<uint8_t> encodePng(const Bitmap& bitmap) {
+std::vector<uint8_t> encodePng(const Bitmap& bitmap) { return encodePng(bitmap, bitmap.width(), bitmap.height()); }
+
+std::vector<uint8_t> encodePng(const Bitmap& bitmap, int width, int height) {
   if (bitmap.disposed() || bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+  if (width < bitmap.width() || height < bitmap.height()) return {};
   Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
   if (!ctx) return {};
   spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
@@ -46,19 +50,23 @@ std::vector<uint8_t> encodePng(const Bitmap& bitmap) {
   spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
 
   spng_ihdr ihdr{};
-  ihdr.width = static_cast<uint32_t>(bitmap.width());
-  ihdr.height = static_cast<uint32_t>(bitmap.height());
+  ihdr.width = static_cast<uint32_t>(width);
+  ihdr.height = static_cast<uint32_t>(height);
   ihdr.bit_depth = 8;
   ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
   if (spng_set_ihdr(ctx.get(), &ihdr) != 0) return {};
   if (spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) != 0)
     return {};
 
-  std::vector<uint8_t> row(static_cast<std::size_t>(bitmap.width()) * 4);
-  for (int y = 0; y < bitmap.height(); ++y) {
-    toStraightRgba(bitmap.row(y), bitmap.width(), row.data());
+  std::vector<uint8_t> row(static_cast<std::size_t>(width) * 4, 0);
+  for (int y = 0; y < height; ++y) {
+    if (y < bitmap.height()) {
+      toStraightRgba(bitmap.row(y), bitmap.width(), row.data());
+    } else if (y == bitmap.height()) {
+      std::fill(row.begin(), row.end(), uint8_t{0});
+    }
     const int rc = spng_encode_row(ctx.get(), row.data(), row.size());
-    if (rc != 0 && !(rc == SPNG_EOI && y == bitmap.height() - 1)) return {};
+    if (rc != 0 && !(rc == SPNG_EOI && y == height - 1)) return {};
   }
 
   std::size_t size = 0;

@@ -15,6 +15,10 @@ namespace media {
 // written once and read often. Empty when the bitmap has no pixels (disposed
 // or zero-sized), which a PNG cannot hold.
 std::vector<uint8_t> encodePng(const Bitmap& bitmap);
+// The bitmap at the top left of a width x height image whose rest is
+// transparent black, so a mostly empty image is never held whole. Empty
+// too when the image is smaller than the bitmap.
+std::vector<uint8_t> encodePng(const Bitmap& bitmap, int width, int height);
 
 // PNG bytes to a premultiplied bitmap. Truncated, corrupt or non-PNG input
 // and pictures larger than maxImageSide on a side give an error.

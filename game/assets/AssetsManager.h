@@ -113,9 +113,13 @@ class AssetsManager {
     std::vector<std::shared_ptr<const media::PackedBitmap>> packed;
     std::vector<media::CoverageMaskPtr> coverage;
   };
-  static DrawnGraphics drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide);
-  // Uploads one drawn page and registers its names, as addGraphics does without a prefix.
-  void addDrawnPage(const DrawnGraphics& drawn, std::size_t page);
+  // `drawn` is told of each item once it is on its page.
+  using ItemDrawn = std::function<void(vec::DisplayObject& item)>;
+  static DrawnGraphics drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide,
+                                    const ItemDrawn& drawn = {});
+  // Uploads one drawn page and registers its names, as addGraphics does
+  // without a prefix. The page's canvas is disposed once it is up.
+  void addDrawnPage(DrawnGraphics& drawn, std::size_t page);
   // Whether the container's children fit a square of that side by the shelf rule.
   static bool isContainerFittinIn(const vec::Sprite& container, double size = 1024);
   // A set cached on an earlier start may be used: the version is unchanged,

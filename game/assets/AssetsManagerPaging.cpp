@@ -71,8 +71,15 @@ bool AssetsManager::isCacheTrusted(const std::string& prefix) const {
          services_.device.doesFileExist(prefix + "1.png");
 }
 
-AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide) {
+AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide,
+                                                         const ItemDrawn& itemDrawn) {
   const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items), pageSide);
+  // The page's children wrap the items.
+  DynamicAtlas::ChildDrawn wrapperDrawn;
+  if (itemDrawn)
+    wrapperDrawn = [&itemDrawn](vec::DisplayObject& wrapper) {
+      itemDrawn(*static_cast<vec::Sprite&>(wrapper).getChildAt(0));
+    };
   DrawnGraphics drawn;
   for (std::size_t n = 1; n <= pages.size(); ++n) {
     vec::Sprite& page = *pages[n - 1];
@@ -86,7 +93,7 @@ AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::Displa
       }
     }
     drawn.pages.push_back(DynamicAtlas::drawPage(page, side, 1, 0, true, false, std::to_string(n),
-                                                 DynamicAtlas::PageRows::ToShelves));
+                                                 DynamicAtlas::PageRows::ToShelves, wrapperDrawn));
     const media::Bitmap& canvas = *drawn.pages.back().canvas;
     drawn.packed.push_back(std::make_shared<const media::PackedBitmap>(canvas));
     drawn.coverage.push_back(std::make_shared<const media::CoverageMask>(canvas));
@@ -94,7 +101,7 @@ AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::Displa
   return drawn;
 }
 
-void AssetsManager::addDrawnPage(const DrawnGraphics& drawn, std::size_t page) {
+void AssetsManager::addDrawnPage(DrawnGraphics& drawn, std::size_t page) {
   const DynamicAtlas::DrawnPage& drawnPage = drawn.pages.at(page);
   // The page's pixels stay only on the GPU: a packed copy brings them back, its coverage serves hit tests.
   auto packed = drawn.packed.at(page);
@@ -104,11 +111,12 @@ void AssetsManager::addDrawnPage(const DrawnGraphics& drawn, std::size_t page) {
       atlasDescriptionText(drawnPage.description->document_element()));
   for (const std::string& name : drawn.names.at(page))
     textureAssociate_[name] = TextureAssociateEntry{atlas, drawn.coverage.at(page), drawnPage.positions};
+  drawnPage.canvas->dispose();
 }
 
 bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {
   if (prefix.empty()) {
-    const DrawnGraphics drawn = drawGraphics(std::move(items), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
+    DrawnGraphics drawn = drawGraphics(std::move(items), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
     for (std::size_t page = 0; page < drawn.pages.size(); ++page) addDrawnPage(drawn, page);
     return true;
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -46,10 +49,23 @@ std::string DynamicAtlas::frameTextureName(const std::string& childName, int ind
 
 DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double canvasSide, double scaleFactor,
                                                unsigned margin, bool preserveColor, bool checkBounds,
-                                               const std::string& imagePath, PageRows pageRows) {
+                                               const std::string& imagePath, PageRows pageRows,
+                                               const ChildDrawn& drawn) {
   std::vector<TextureItem> items;
   std::string lastLabel;
   if (auto* clip = dynamic_cast<vec::MovieClip*>(&container)) clip->gotoAndStop(1);
+
+  // Each child's frames, shown one after another; the same walk measures the items, then draws them.
+  const auto forEachFrame = [&container](const std::function<void(int, vec::MovieClip*, int)>& visit) {
+    for (int i = 0; i < container.numChildren(); ++i) {
+      auto* animated = dynamic_cast<vec::MovieClip*>(container.getChildAt(i));
+      const int frames = animated ? animated->totalFrames() : 1;
+      for (int f = 1; f <= frames; ++f) {
+        if (animated) animated->gotoAndStop(f);
+        visit(i, animated, f);
+      }
+    }
+  };
 
   for (int i = 0; i < container.numChildren(); ++i) {
     vec::DisplayObject& child = *container.getChildAt(i);
@@ -58,30 +74,31 @@ DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double ca
       child.setScaleY(child.scaleY() * scaleFactor);
       scaleFilters(child, scaleFactor);
     }
-    auto* animated = dynamic_cast<vec::MovieClip*>(&child);
-    const int frames = animated ? animated->totalFrames() : 1;
-
-    core::Rect frameBounds;
-    if (animated && checkBounds) {
+  }
+  std::vector<core::Rect> frameBounds(container.numChildren());
+  if (checkBounds) {
+    for (int i = 0; i < container.numChildren(); ++i) {
+      auto* animated = dynamic_cast<vec::MovieClip*>(container.getChildAt(i));
+      if (!animated) continue;
       std::optional<core::Rect> united;
-      for (int f = 1; f <= frames; ++f) {
+      for (int f = 1; f <= animated->totalFrames(); ++f) {
         animated->gotoAndStop(f);
-        vec::unite(united, child.getBounds(&container));
+        vec::unite(united, animated->getBounds(&container));
       }
-      frameBounds = united.value_or(core::Rect{});
-    }
-
-    for (int f = 1; f <= frames; ++f) {
-      std::string label;
-      if (animated) {
-        animated->gotoAndStop(f);
-        const std::string current = animated->currentLabel();
-        if (!current.empty() && current != lastLabel) label = lastLabel = current;
-      }
-      items.push_back(drawTextureItem(child, &container, margin, preserveColor, frameBounds,
-                                      frameTextureName(child.name(), f - 1), std::move(label)));
+      frameBounds[i] = united.value_or(core::Rect{});
     }
   }
+
+  forEachFrame([&](int i, vec::MovieClip* animated, int f) {
+    const vec::DisplayObject& child = *container.getChildAt(i);
+    std::string label;
+    if (animated) {
+      const std::string current = animated->currentLabel();
+      if (!current.empty() && current != lastLabel) label = lastLabel = current;
+    }
+    items.push_back(measureTextureItem(child, &container, margin, frameBounds[i], frameTextureName(child.name(), f - 1),
+                                       std::move(label)));
+  });
 
   layOutShelves(items, canvasSide);
   auto positions = std::make_shared<PositionMap>();
@@ -95,13 +112,24 @@ DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double ca
   const double rows = pageRows == PageRows::Square
                           ? canvasSide
                           : std::min(canvasSide, static_cast<double>(shelvesBottom(items) + 1));
-  media::BitmapPtr canvas = paintItems(items, canvasSide, rows);
+  auto canvas = std::make_shared<media::Bitmap>(canvasSide, rows, true, 0);
+  std::size_t next = 0;
+  forEachFrame([&](int i, vec::MovieClip* animated, int f) {
+    vec::DisplayObject& child = *container.getChildAt(i);
+    const TextureItem& item = items[next++];
+    // Items never overlap, so blitting one is drawing it onto the canvas.
+    const media::BitmapPtr pixels = drawTextureItemPixels(child, &container, margin, preserveColor);
+    if (pixels->width() != item.width || pixels->height() != item.height)
+      throw std::logic_error("atlas item " + item.textureName + " changed its size between measuring and drawing");
+    canvas->copyPixels(*pixels, pixels->rect(), core::Point{double(item.x), double(item.y)});
+    const bool lastFrame = !animated || f == animated->totalFrames();
+    if (lastFrame && drawn) drawn(child);
+  });
 
   auto description = std::make_shared<pugi::xml_document>();
   pugi::xml_node root = description->append_child("TextureAtlas");
   root.append_attribute("imagePath") = imagePath.c_str();
   for (TextureItem& item : items) {
-    item.graphic->dispose();
     pugi::xml_node sub = root.append_child("SubTexture");
     sub.append_attribute("name") = item.textureName.c_str();
     sub.append_attribute("x") = item.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,14 @@ class DynamicAtlas {
   enum class PageRows { Square, ToShelves };
   // Draws a page canvasSide wide as fromClipContainer does, touching no
   // shared state: on any thread, while the container is that thread's alone.
+  // The page is laid out first and each item drawn onto it in turn, so only
+  // one item's pixels sit beside the canvas; `drawn` is told of each child
+  // once all its frames are on the canvas, to let go of what only the page needed.
+  using ChildDrawn = std::function<void(vec::DisplayObject& child)>;
   static DrawnPage drawPage(vec::Sprite& container, double canvasSide, double scaleFactor = 1, unsigned margin = 0,
                             bool preserveColor = true, bool checkBounds = false,
-                            const std::string& imagePath = "atlas.png", PageRows pageRows = PageRows::Square);
+                            const std::string& imagePath = "atlas.png", PageRows pageRows = PageRows::Square,
+                            const ChildDrawn& drawn = {});
 
   // Builds a page from the direct children of `container`, each scaled by
   // scaleFactor first (in place, blur and shadow distances with it). With a

@@ -17,4 +17,13 @@ TextureItem drawTextureItem(const vec::DisplayObject& object, const vec::Display
                             bool preserveColor, const core::Rect& frameBounds, std::string textureName,
                             std::string frameName);
 
+// The item drawTextureItem would make, its size and names, without its
+// pixels: a page can be laid out before any item is drawn.
+TextureItem measureTextureItem(const vec::DisplayObject& object, const vec::DisplayObject* space, unsigned margin,
+                               const core::Rect& frameBounds, std::string textureName, std::string frameName);
+
+// The pixels of a measured item, the object showing as it did then.
+media::BitmapPtr drawTextureItemPixels(const vec::DisplayObject& object, const vec::DisplayObject* space,
+                                       unsigned margin, bool preserveColor);
+
 }  // namespace game

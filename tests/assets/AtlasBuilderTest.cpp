@@ -5,6 +5,7 @@
 #include "AssetsRig.h"
 #include "game/textureAtlas/AtlasDescription.h"
 #include "game/textureAtlas/DynamicAtlas.h"
+#include "vector/Bitmap.h"
 #include "vector/MovieClip.h"
 #include "vector/Shape.h"
 
@@ -171,6 +172,29 @@ TEST(AtlasBuilder, ScaleFactorScalesChildrenAndTheirFilters) {
   EXPECT_EQ(std::get<vec::GlowFilter>(child->filters()[0]).blurY, 12);
   EXPECT_EQ(std::get<vec::DropShadowFilter>(child->filters()[1]).distance, 6);
   EXPECT_EQ(DynamicAtlas::lastPositions->at("glowing").width, 20);
+}
+
+// What only the page needed may go as soon as it is on the canvas: here a
+// bitmap's pixels, disposed when told, are still on the page.
+TEST(AtlasBuilder, EachChildIsToldOfOnceItsLastFrameIsOnThePage) {
+  vec::Sprite container;
+  auto pixels = std::make_shared<media::Bitmap>(5, 3, true, 0xFFCC3300);
+  auto still = std::make_shared<vec::Bitmap>(pixels);
+  still->setName("still");
+  container.addChild(still);
+  const vec::MovieClipPtr walker = threeFrameWalker();
+  container.addChild(walker);
+  std::vector<std::string> told;
+  const DynamicAtlas::DrawnPage page = DynamicAtlas::drawPage(
+      container, 128, 1, 0, true, false, "atlas.png", DynamicAtlas::PageRows::ToShelves, [&](vec::DisplayObject& child) {
+        told.push_back(child.name());
+        if (&child == walker.get()) EXPECT_EQ(walker->currentFrame(), 3) << "after its last frame";
+        if (&child == still.get()) pixels->dispose();
+      });
+  EXPECT_EQ(told, (std::vector<std::string>{"still", "walker"}));
+  EXPECT_EQ(page.canvas->getPixel32(4, 2), 0xFFCC3300u);
+  EXPECT_EQ(page.canvas->getPixel32(38 + 29, 4), 0xFF3366CCu) << "the walker's last frame";
+  EXPECT_EQ(page.canvas->height(), 11) << "one row past the tallest item";
 }
 
 TEST(AtlasBuilder, FrameNumbersKeepEveryDigit) {

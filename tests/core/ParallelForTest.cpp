@@ -39,6 +39,26 @@ TEST(ParallelFor, JobsRunAtTheSameTimeOnSeveralCores) {
   EXPECT_EQ(met.load(), 2);
 }
 
+TEST(ParallelFor, NoMoreJobsRunAtOnceThanTheCallAllows) {
+  for (const std::size_t most : {std::size_t{1}, std::size_t{3}}) {
+    std::atomic<int> running{0}, widest{0}, runs{0};
+    core::parallelFor(
+        64,
+        [&](std::size_t) {
+          const int now = ++running;
+          int seen = widest.load();
+          while (now > seen && !widest.compare_exchange_weak(seen, now)) {
+          }
+          std::this_thread::sleep_for(std::chrono::microseconds(300));
+          --running;
+          ++runs;
+        },
+        most);
+    EXPECT_EQ(runs.load(), 64);
+    EXPECT_LE(widest.load(), int(most)) << "at most " << most;
+  }
+}
+
 TEST(ParallelFor, AThrowingJobStopsFurtherStartsAndItsErrorReachesTheCallerAfterTheOthersEnded) {
   std::atomic<int> running{0}, started{0};
   std::atomic<int> runningAtReturn{-1};

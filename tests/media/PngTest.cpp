@@ -66,6 +66,20 @@ TEST(Png, BitmapsWithoutPixelsEncodeToNothing) {
   EXPECT_TRUE(encodePng(disposed).empty());
 }
 
+TEST(Png, APaddedImageHoldsTheBitmapAtItsCornerAndTransparentBlackAroundIt) {
+  const Bitmap original = noisePicture(13, 7, true, 4);
+  const ImageResult decoded = decodePng(encodePng(original, 16, 8));
+  ASSERT_TRUE(decoded) << decoded.error;
+  ASSERT_EQ(decoded.bitmap->width(), 16);
+  ASSERT_EQ(decoded.bitmap->height(), 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      ASSERT_EQ(decoded.bitmap->getPixel32(x, y), x < 13 && y < 7 ? original.getPixel32(x, y) : 0u) << x << "," << y;
+  EXPECT_EQ(encodePng(original, 13, 7), encodePng(original)) << "no padding is the plain encoding";
+  EXPECT_TRUE(encodePng(original, 12, 8).empty()) << "narrower than the bitmap";
+  EXPECT_TRUE(encodePng(original, 16, 6).empty()) << "shorter than the bitmap";
+}
+
 std::vector<uint8_t> withByteChanged(std::vector<uint8_t> bytes, std::size_t at) {
   bytes[at] ^= 0x5A;
   return bytes;

@@ -136,4 +136,11 @@ PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr&
   return bitmaps;
 }
 
+std::size_t PieceBitmaps::renderBytes(const PuzzleConfig& c, double f) {
+  constexpr double kGlowBitmaps = 4;
+  const double space = 2 * kGlowSpace * c.bumperWidth;
+  return static_cast<std::size_t>(kGlowBitmaps * 4 * std::ceil((c.instanceWidth + space) * f) *
+                                  std::ceil((c.instanceHeight + space) * f));
+}
+
 }  // namespace game

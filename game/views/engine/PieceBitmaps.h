@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/views/engine/PuzzleConfig.h"
 #include "media/Bitmap.h"
 
@@ -34,6 +36,10 @@ struct PieceBitmaps {
   // builds its own display objects, so pieces of one picture may be
   // rendered on several threads at once.
   static PieceBitmaps render(const PuzzleConfig& config, const media::BitmapPtr& picture, double scale);
+  // About the most memory one render holds at once, in bytes: its largest
+  // bitmap, the glow, drawn whole with the filter's buffers and the stored
+  // share beside it.
+  static std::size_t renderBytes(const PuzzleConfig& config, double scale);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/views/engine/CuttingGrid.h"
 #include "game/views/engine/PuzzleArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Keys.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr double kBackdropAlpha = 0.26;
 constexpr uint32_t kBackdropLine = 0x1B1464;
 constexpr double kBackdropLineThickness = 2;
+
+// What the pieces being rendered at once may hold.
+constexpr std::size_t kPieceRenderBudget = std::size_t{8} << 20;
 
 double fit() { return AssetsManager::fitInRatio; }
 
@@ -59,27 +63,54 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   const std::vector<PuzzleConfigPtr> configs = makeMapping();
   dragItems.clear();
 
-  // The pieces' bitmaps and the level texture, across the cores: the level
-  // texture first, being the longest job, and its file written there too.
+  // The level picture at fit, drawn only as far as it reaches and one empty
+  // texel past: its file pads it out to the power-of-two canvas the texture
+  // is restored from, the sampler clamping at that empty edge as it read the
+  // empty rest of the canvas before.
   const double f = fit();
+  const int coveredWidth = static_cast<int>(std::ceil(picture->width() * f));
+  const int coveredHeight = static_cast<int>(std::ceil(picture->height() * f));
+  const int canvasWidth = static_cast<int>(nextPowerOfTwo(picture->width() * f));
+  const int canvasHeight = static_cast<int>(nextPowerOfTwo(picture->height() * f));
+  vec::Bitmap scaled(picture, true);
+  scaled.setScaleX(f);
+  scaled.setScaleY(f);
+  const media::BitmapPtr covered = Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true,
+                                                        std::min(coveredWidth + 1, canvasWidth),
+                                                        std::min(coveredHeight + 1, canvasHeight));
+
+  // The pieces' bitmaps, beside the level file's encoding, the longest job.
+  // A piece's render holds several bitmaps larger than the piece, so only as
+  // many run at once as a memory budget allows; the encoding takes as long
+  // as they do then.
+  std::size_t renderBytes = 1;
+  for (const PuzzleConfigPtr& config : configs) renderBytes = std::max(renderBytes, PieceBitmaps::renderBytes(*config, f));
+  const std::size_t piecesAtOnce = std::max<std::size_t>(1, kPieceRenderBudget / renderBytes);
   std::vector<PieceBitmaps> rendered(configs.size());
-  media::BitmapPtr canvas;
   bool saved = false;
   MobileUtils& files = MobileUtils::getInstance();
-  core::parallelFor(configs.size() + 1, [&](std::size_t job) {
-    if (job > 0) {
-      rendered[job - 1] = PieceBitmaps::render(*configs[job - 1], picture, f);
-      return;
-    }
-    // The picture at fit, alone on a power-of-two canvas, restored from its file.
-    vec::Bitmap scaled(picture, true);
-    scaled.setScaleX(f);
-    scaled.setScaleY(f);
-    canvas = Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true, nextPowerOfTwo(picture->width() * f),
-                                  nextPowerOfTwo(picture->height() * f));
-    std::vector<uint8_t> png = media::encodePng(*canvas);
-    saved = !png.empty() && files.saveToFile(png, LEVEL_BITMAP_FILE);
-  });
+  core::parallelFor(
+      configs.size() + 1,
+      [&](std::size_t job) {
+        if (job > 0) {
+          rendered[job - 1] = PieceBitmaps::render(*configs[job - 1], picture, f);
+          return;
+        }
+        std::vector<uint8_t> png = media::encodePng(*covered, canvasWidth, canvasHeight);
+        saved = !png.empty() && files.saveToFile(png, LEVEL_BITMAP_FILE);
+      },
+      piecesAtOnce + 1);
+  picture->dispose();
+
+  const auto file = plat::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
+  if (AssetsManager::renderer) {
+    const auto part = gpu::GpuTexture::Part::covering(coveredWidth, coveredHeight, *covered);
+    // Unsaved, the drawn picture itself must stay to bring the texture back.
+    levelTexture = gpu::Texture::fromBitmapPart(
+        *AssetsManager::renderer, *covered, part,
+        saved && file ? gpu::TextureSource::file(*file) : gpu::TextureSource::keptBitmap(covered));
+  }
+  if (saved) covered->dispose();
 
   std::vector<vec::DisplayObjectPtr> images, shadows, glows;
   for (std::size_t i = 0; i < configs.size(); ++i) {
@@ -96,33 +127,16 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   packing.insert(packing.end(), shadows.begin(), shadows.end());
   packing.insert(packing.end(), glows.begin(), glows.end());
 
-  const auto file = plat::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
-  if (AssetsManager::renderer) {
-    // The picture ends inside its power-of-two canvas: the texture holds
-    // only what it covers and one empty texel past it, which the sampler
-    // clamps to as it read the empty rest of the canvas before.
-    const auto part = gpu::GpuTexture::Part::covering(static_cast<int>(std::ceil(picture->width() * f)),
-                                                      static_cast<int>(std::ceil(picture->height() * f)), *canvas);
-    // Unsaved, the canvas itself must stay to bring the texture back.
-    levelTexture = gpu::Texture::fromBitmapPart(
-        *AssetsManager::renderer, *canvas, part,
-        saved && file ? gpu::TextureSource::file(*file) : gpu::TextureSource::keptBitmap(canvas));
-  }
-  if (saved) canvas->dispose();
-  picture->dispose();
-
-  // Once the page is drawn it holds the pieces' pixels: their own bitmaps
-  // go before it uploads rather than sit beside its canvas and texture, and
-  // the canvas goes as soon as it is up.
+  // Once on its page a bitmap of a piece goes, rather than sit beside the
+  // page's canvas and texture; the canvas goes as soon as it is up.
   {
-    const AssetsManager::DrawnGraphics drawn =
-        AssetsManager::drawGraphics(std::move(packing), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
-    for (const auto& piece : dragItems) {
-      for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference}) {
-        if (*reference && (*reference)->bitmapData()) (*reference)->bitmapData()->dispose();
+    AssetsManager::DrawnGraphics drawn = AssetsManager::drawGraphics(
+        std::move(packing), DynamicAtlas::DEFAULT_CANVAS_WIDTH, [](vec::DisplayObject& item) {
+          if (const media::BitmapPtr& pixels = static_cast<vec::Bitmap&>(item).bitmapData()) pixels->dispose();
+        });
+    for (const auto& piece : dragItems)
+      for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference})
         reference->reset();
-      }
-    }
     for (std::size_t page = 0; page < drawn.pages.size(); ++page) AssetsManager::getInstance().addDrawnPage(drawn, page);
   }
   for (const auto& piece : dragItems) piece->finalise();
