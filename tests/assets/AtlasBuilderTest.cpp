@@ -188,7 +188,9 @@ TEST(AtlasBuilder, EachChildIsToldOfOnceItsLastFrameIsOnThePage) {
   const DynamicAtlas::DrawnPage page = DynamicAtlas::drawPage(
       container, 128, 1, 0, true, false, "atlas.png", DynamicAtlas::PageRows::ToShelves, [&](vec::DisplayObject& child) {
         told.push_back(child.name());
-        if (&child == walker.get()) EXPECT_EQ(walker->currentFrame(), 3) << "after its last frame";
+        if (&child == walker.get()) {
+          EXPECT_EQ(walker->currentFrame(), 3) << "after its last frame";
+        }
         if (&child == still.get()) pixels->dispose();
       });
   EXPECT_EQ(told, (std::vector<std::string>{"still", "walker"}));
