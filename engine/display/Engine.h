@@ -58,6 +58,9 @@ class Engine {
   // overlayNeedsRepaint() asks for every area that shows to be painted again.
   void showOverlay(const std::vector<Rect>& shown, double alpha);
   bool overlayNeedsRepaint() const { return renderer_.overlayNeedsUpload(); }
+  // The classic display is about to be painted whole: the frames until then
+  // make ready what that takes (see Renderer::expectOverlayCover).
+  void expectOverlayCover() { renderer_.expectOverlayCover(); }
 
   // Rebuilds every texture from its source; returns how many could not be.
   int simulateContextLoss() { return renderer_.simulateContextLoss(); }

@@ -41,7 +41,10 @@ SDL_FRect onOutput(const PixelRect& rect, double sx, double sy) {
 OverlayTiles::OverlayTiles(SDL_Renderer* renderer, bool premultiplied)
     : renderer_(renderer), premultiplied_(premultiplied) {}
 
-OverlayTiles::~OverlayTiles() { release(); }
+OverlayTiles::~OverlayTiles() {
+  holdAhead(0);
+  release();
+}
 
 void OverlayTiles::reset(int width, int height) {
   for (Tile& tile : tiles_) takeTexture(tile);
@@ -55,9 +58,41 @@ void OverlayTiles::reset(int width, int height) {
 void OverlayTiles::release() {
   for (Tile& tile : tiles_)
     if (tile.texture) SDL_DestroyTexture(tile.texture);
-  for (SDL_Texture* spare : spares_) SDL_DestroyTexture(spare);
   tiles_.clear();
-  spares_.clear();
+  const auto kept = std::min(spares_.size(), static_cast<std::size_t>(ahead_));
+  for (std::size_t i = kept; i < spares_.size(); ++i) SDL_DestroyTexture(spares_[i]);
+  spares_.resize(kept);
+}
+
+void OverlayTiles::holdAhead(int count) {
+  ahead_ = std::max(0, count);
+  while (spares_.size() > sparesToKeep()) {
+    SDL_DestroyTexture(spares_.back());
+    spares_.pop_back();
+  }
+}
+
+int OverlayTiles::makeAhead(int atMost) {
+  int made = 0;
+  while (made < atMost && spares_.size() < static_cast<std::size_t>(ahead_)) {
+    SDL_Texture* texture = makeTexture();
+    if (!texture) break;
+    spares_.push_back(texture);
+    ++made;
+  }
+  return made;
+}
+
+std::size_t OverlayTiles::sparesToKeep() const { return std::max(kMaxSpares, static_cast<std::size_t>(ahead_)); }
+
+SDL_Texture* OverlayTiles::makeTexture() {
+  // Every texture is of the whole tile size, so any spare fits any tile;
+  // an edge tile uses its top-left part.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, texelFormat(premultiplied_), SDL_TEXTUREACCESS_STATIC, kTileSize, kTileSize);
+  // Nearest: a texel beyond an edge tile's part is never sampled.
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return texture;
 }
 
 PixelRect OverlayTiles::tileRect(int column, int row) const {
@@ -76,19 +111,16 @@ bool OverlayTiles::giveTexture(Tile& tile) {
   if (!spares_.empty()) {
     tile.texture = spares_.back();
     spares_.pop_back();
+    if (ahead_ > 0) --ahead_;
     return true;
   }
-  // Every texture is of the whole tile size, so any spare fits any tile;
-  // an edge tile uses its top-left part.
-  tile.texture = SDL_CreateTexture(renderer_, texelFormat(premultiplied_), SDL_TEXTUREACCESS_STATIC, kTileSize, kTileSize);
-  // Nearest: a texel beyond an edge tile's part is never sampled.
-  if (tile.texture) SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeNearest);
+  tile.texture = makeTexture();
   return tile.texture != nullptr;
 }
 
 void OverlayTiles::takeTexture(Tile& tile) {
   if (!tile.texture) return;
-  if (spares_.size() < kMaxSpares) spares_.push_back(tile.texture);
+  if (spares_.size() < sparesToKeep()) spares_.push_back(tile.texture);
   else SDL_DestroyTexture(tile.texture);
   tile.texture = nullptr;
 }

@@ -18,7 +18,8 @@ namespace gpu {
 // draws as a filled rectangle. Only varied tiles hold a texture, and a
 // texture a tile gives back is kept for the next one that needs it, up to a
 // few. Whether a tile is of one value is judged when an update covers it
-// whole; a part of a tile just goes up into what it holds.
+// whole; a part of a tile just goes up into what it holds. Textures can be
+// made ahead of an update that needs many (see makeAhead).
 class OverlayTiles {
  public:
   static constexpr int kTileSize = 256;
@@ -33,7 +34,17 @@ class OverlayTiles {
   // Starts over at this size with every tile clear.
   void reset(int width, int height);
   // Gives every texture back; the picture is gone until the next reset.
+  // Textures made ahead and not yet taken stay.
   void release();
+  // Holds `count` textures ready for the tiles of an update to come, made
+  // by makeAhead() and kept, through release(), until tiles take them: each
+  // new texture costs the driver fresh memory, enough to make a whole-screen
+  // update slow. 0 gives back what no tile took.
+  void holdAhead(int count);
+  // Makes up to `atMost` of the textures holdAhead() asked for; returns how many.
+  int makeAhead(int atMost);
+  // How many tiles the picture of the last reset has.
+  int tileCount() const { return columns_ * rows_; }
   bool held() const { return !tiles_.empty(); }
   // The size of the last reset, still known after a release.
   int width() const { return width_; }
@@ -68,6 +79,8 @@ class OverlayTiles {
   // The tiles any pixel of `area` lies in, as [c0, c1) x [r0, r1).
   PixelRect tilesUnder(const PixelRect& area) const;
   bool giveTexture(Tile& tile);
+  SDL_Texture* makeTexture();
+  std::size_t sparesToKeep() const;
   void takeTexture(Tile& tile);
   // Writes the rows at `from` (`stride` bytes apart) to the part `to` of
   // `tile`, both in picture pixels.
@@ -81,6 +94,8 @@ class OverlayTiles {
   int columns_ = 0, rows_ = 0;
   std::vector<Tile> tiles_;
   std::vector<SDL_Texture*> spares_;
+  // Of the spares, how many were asked for ahead and are not yet taken.
+  int ahead_ = 0;
   // A whole tile of one value going up, and rows made as the textures keep them.
   std::vector<uint32_t> scratch_;
   std::vector<uint32_t> texels_;

@@ -26,6 +26,13 @@ int driverIndex(const std::string& name) {
 }
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255.0)); }
+
+// An expected cover's textures are made this many a frame: about a
+// millisecond of a software driver's time.
+constexpr int kOverlayTexturesAheadPerFrame = 4;
+// Long enough for a screen's cross-fade, short enough not to hold a
+// screen's worth of textures for nothing.
+constexpr int kOverlayAheadFrames = 180;
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, const std::string& driver) {
@@ -133,6 +140,18 @@ void Renderer::renderFrame(const DisplayObject& stage) {
   drawnClearRgb_ = clearRgb_;
   drawnCleared_ = lastCleared_;
   redrawAll_ = false;
+  makeOverlayAhead();
+}
+
+void Renderer::expectOverlayCover() {
+  overlay_->holdAhead(overlay_->tileCount());
+  overlayAheadFrames_ = kOverlayAheadFrames;
+}
+
+void Renderer::makeOverlayAhead() {
+  if (overlayAheadFrames_ <= 0) return;
+  overlay_->makeAhead(kOverlayTexturesAheadPerFrame);
+  if (--overlayAheadFrames_ == 0) overlay_->holdAhead(0);
 }
 
 void Renderer::keepFrameTexture(int width, int height) {
@@ -383,7 +402,9 @@ int Renderer::restoreTextures() {
   int failed = 0;
   for (GpuTexture* t : textures_)
     if (!t->released() && !t->restore()) ++failed;
-  // The overlay comes back with the caller's next whole upload.
+  // The overlay comes back with the caller's next whole upload; no texture made ahead survives.
+  overlayAheadFrames_ = 0;
+  overlay_->holdAhead(0);
   releaseOverlay();
   // The frame's texture may have lost its pixels with the rest.
   if (frame_) SDL_DestroyTexture(frame_);

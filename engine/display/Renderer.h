@@ -106,6 +106,11 @@ class Renderer {
   const OverlayTiles& overlayTiles() const { return *overlay_; }
   // Frees the overlay's textures; the next update uploads the whole picture.
   void releaseOverlay();
+  // A picture over the whole overlay (of its last size) is on its way: the
+  // frames until it comes make its tiles' textures, a few a frame, so that
+  // the frame it comes in only fills them. What it does not take goes after
+  // a few seconds.
+  void expectOverlayCover();
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }
   // The parts of the overlay that hold anything, in device pixels; only they
@@ -145,6 +150,7 @@ class Renderer {
   void listOverlayRects();
   void addOverlayDamage(const PixelRect& overlayArea);
   void drawOverlay(const PixelRect& area);
+  void makeOverlayAhead();
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameThrottle> throttle_;
@@ -197,6 +203,8 @@ class Renderer {
   uint8_t previousOverlayAlpha_ = 255;
   // What was uploaded to the overlay since the last frame.
   DamageRegion overlayUploads_;
+  // Frames left to make and hold the textures of an expected cover.
+  int overlayAheadFrames_ = 0;
 };
 
 }  // namespace gpu

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/Engine.h"
 #include "game/ClassicArt.h"
 #include "game/MainProject.h"
 #include "game/assets/AssetsManager.h"
@@ -23,6 +24,12 @@ constexpr double storyBandWidth = 2048;
 constexpr const char* symbol = "StoryAssets";
 
 }  // namespace
+
+void StoryView::onPreActivate() {
+  BasicView::onPreActivate();
+  // The story covers the whole screen the moment the cross-fade ends.
+  if (MainProject::gpuEngine) MainProject::gpuEngine->expectOverlayCover();
+}
 
 void StoryView::onActivate() {
   BasicView::onActivate();

@@ -29,6 +29,7 @@ class StoryView : public BasicView {
   std::unique_ptr<SoundLoopInstance> sound;
   core::Signal<const BasicViewPtr&> onFinish;
 
+  void onPreActivate() override;
   void onActivate() override;
   void onPreDeactivate() override;
 

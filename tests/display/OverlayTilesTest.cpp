@@ -114,6 +114,55 @@ TEST(OverlayTiles, ATileGoingClearGivesItsTextureBackForTheNextVariedTile) {
   EXPECT_EQ(f.tiles().sparesKept(), 0);
 }
 
+TEST(OverlayTiles, AnExpectedCoverFindsItsTexturesMadeAheadAFewAFrameAndTheUnusedGoInTime) {
+  OverlayFrame f;
+  const media::Bitmap picture = mixedPicture();
+  f.gpu.renderer.updateOverlay(kWidth, kHeight, picture, 0, 0);  // sizes the overlay
+  f.gpu.renderer.releaseOverlay();
+  f.gpu.renderer.expectOverlayCover();
+  EXPECT_EQ(f.tiles().sparesKept(), 0) << "nothing is made before a frame";
+  f.draw();
+  const int afterOne = f.tiles().sparesKept();
+  EXPECT_GT(afterOne, 0);
+  EXPECT_LT(afterOne, f.tiles().tileCount()) << "a few a frame, not all at once";
+  for (int i = 0; i < 10; ++i) f.draw();
+  EXPECT_EQ(f.tiles().sparesKept(), f.tiles().tileCount()) << "one for each tile, and no more";
+  f.gpu.renderer.releaseOverlay();
+  EXPECT_EQ(f.tiles().sparesKept(), f.tiles().tileCount()) << "nothing showing meanwhile keeps them";
+
+  // The cover's varied tiles take them; the clear and one-colour tiles need none.
+  f.gpu.renderer.updateOverlay(kWidth, kHeight, picture, 0, 0);
+  const int held = f.tiles().texturesHeld();
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(f.tiles().sparesKept(), f.tiles().tileCount() - held);
+  EXPECT_LE(farthest(f.draw(), [&] {
+              OverlayFrame whole;
+              whole.gpu.renderer.updateOverlay(kWidth, kHeight, picture, 0, 0);
+              return whole.draw();
+            }()),
+            1)
+      << "textures made ahead show what new ones would";
+
+  // What the cover did not take goes a few seconds later, spares as usual aside.
+  for (int i = 0; i < 240; ++i) f.draw();
+  EXPECT_LE(f.tiles().sparesKept(), 4);
+  f.gpu.renderer.releaseOverlay();
+  EXPECT_EQ(f.tiles().sparesKept(), 0);
+}
+
+TEST(OverlayTiles, ALostContextDropsTexturesMadeAhead) {
+  OverlayFrame f;
+  f.gpu.renderer.updateOverlay(kWidth, kHeight, mixedPicture(), 0, 0);
+  f.gpu.renderer.expectOverlayCover();
+  for (int i = 0; i < 10; ++i) f.draw();
+  ASSERT_GT(f.tiles().sparesKept(), 0);
+  f.gpu.renderer.simulateContextLoss();
+  EXPECT_EQ(f.tiles().sparesKept(), 0);
+  EXPECT_EQ(f.tiles().texturesHeld(), 0);
+  f.draw();
+  EXPECT_EQ(f.tiles().sparesKept(), 0) << "and makes no more of them";
+}
+
 TEST(OverlayTiles, APartOfATileOfOneColourKeepsThatColourAroundIt) {
   for (const std::string driver : {"", "software"}) {
     SCOPED_TRACE("driver '" + driver + "'");
