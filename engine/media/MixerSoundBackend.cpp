@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/Loop.h"
+#include "media/OggPcm.h"
 
 namespace media {
 
@@ -63,7 +64,7 @@ MixerSoundBackend::~MixerSoundBackend() {
   // After this returns the callback is not running and never runs again.
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
-  for (auto& [id, chunk] : clips_) Mix_FreeChunk(chunk);
+  for (auto& [id, clip] : clips_) Mix_FreeChunk(clip.chunk);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -89,13 +90,29 @@ void MixerSoundBackend::finished(int channel, uint64_t serial) {
 }
 
 std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& file, std::string& error) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
+  Clip loaded;
+  if (file.extension() == ".ogg") {
+    // Decoded here into a buffer of the song's own length: the mixer's
+    // loader grows its buffer as it goes and holds two copies at the end.
+    std::optional<OggPcm> pcm = OggPcm::decode(file, error);
+    if (!pcm) return std::nullopt;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && rate == pcm->rate &&
+        channels == pcm->channels) {
+      loaded.samples = std::move(pcm->samples);
+      loaded.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(loaded.samples.data()),
+                                       static_cast<Uint32>(loaded.samples.size() * sizeof(int16_t)));
+    }
+  }
+  // Other files, and songs in another rate or layout, which the mixer converts.
+  if (!loaded.chunk && loaded.samples.empty()) loaded.chunk = Mix_LoadWAV(file.c_str());
+  if (!loaded.chunk) {
     error = file.filename().string() + ": " + Mix_GetError();
     return std::nullopt;
   }
   std::lock_guard lock(clipsMutex_);
-  clips_[++lastClip_] = chunk;
+  clips_[++lastClip_] = std::move(loaded);
   return lastClip_;
 }
 
@@ -105,7 +122,7 @@ void MixerSoundBackend::freeClip(ClipId clip) {
   if (found == clips_.end()) return;
   for (std::size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].busy && channels_[i].clip == clip) halt(static_cast<int>(i));
-  Mix_FreeChunk(found->second);
+  Mix_FreeChunk(found->second.chunk);
   clips_.erase(found);
 }
 
@@ -115,7 +132,7 @@ std::optional<PlaybackId> MixerSoundBackend::play(ClipId clip, double volume) {
     std::lock_guard lock(clipsMutex_);
     const auto found = clips_.find(clip);
     if (found == clips_.end()) return std::nullopt;
-    chunk = found->second;
+    chunk = found->second.chunk;
   }
   const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.busy; });
   if (free == channels_.end()) return std::nullopt;

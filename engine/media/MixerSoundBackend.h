@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -53,7 +54,12 @@ class MixerSoundBackend final : public SoundBackend, public std::enable_shared_f
   std::unique_ptr<std::atomic<uint64_t>[]> serials_;
   // loadClip adds to the clips from any thread.
   std::mutex clipsMutex_;
-  std::map<ClipId, Mix_Chunk*> clips_;
+  struct Clip {
+    Mix_Chunk* chunk = nullptr;
+    // The samples of a clip decoded here; the chunk only points at them.
+    std::vector<int16_t> samples;
+  };
+  std::map<ClipId, Clip> clips_;
   ClipId lastClip_ = 0;
   PlaybackId lastPlayback_ = 0;
 };
