@@ -66,6 +66,7 @@ void OverlayTiles::release() {
 
 void OverlayTiles::holdAhead(int count) {
   ahead_ = std::max(0, count);
+  aheadTaken_ = false;
   while (spares_.size() > sparesToKeep()) {
     SDL_DestroyTexture(spares_.back());
     spares_.pop_back();
@@ -111,7 +112,10 @@ bool OverlayTiles::giveTexture(Tile& tile) {
   if (!spares_.empty()) {
     tile.texture = spares_.back();
     spares_.pop_back();
-    if (ahead_ > 0) --ahead_;
+    if (ahead_ > 0) {
+      --ahead_;
+      aheadTaken_ = true;
+    }
     return true;
   }
   tile.texture = makeTexture();

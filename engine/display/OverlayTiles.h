@@ -43,6 +43,8 @@ class OverlayTiles {
   void holdAhead(int count);
   // Makes up to `atMost` of the textures holdAhead() asked for; returns how many.
   int makeAhead(int atMost);
+  // Whether a tile took one of them since holdAhead().
+  bool aheadTaken() const { return aheadTaken_; }
   // How many tiles the picture of the last reset has.
   int tileCount() const { return columns_ * rows_; }
   bool held() const { return !tiles_.empty(); }
@@ -96,6 +98,7 @@ class OverlayTiles {
   std::vector<SDL_Texture*> spares_;
   // Of the spares, how many were asked for ahead and are not yet taken.
   int ahead_ = 0;
+  bool aheadTaken_ = false;
   // A whole tile of one value going up, and rows made as the textures keep them.
   std::vector<uint32_t> scratch_;
   std::vector<uint32_t> texels_;

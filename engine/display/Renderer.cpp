@@ -150,8 +150,13 @@ void Renderer::expectOverlayCover() {
 
 void Renderer::makeOverlayAhead() {
   if (overlayAheadFrames_ <= 0) return;
+  // The cover came in this frame, whole: what it left is not needed.
+  if (overlay_->aheadTaken() || --overlayAheadFrames_ == 0) {
+    overlayAheadFrames_ = 0;
+    overlay_->holdAhead(0);
+    return;
+  }
   overlay_->makeAhead(kOverlayTexturesAheadPerFrame);
-  if (--overlayAheadFrames_ == 0) overlay_->holdAhead(0);
 }
 
 void Renderer::keepFrameTexture(int width, int height) {

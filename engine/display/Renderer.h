@@ -108,8 +108,8 @@ class Renderer {
   void releaseOverlay();
   // A picture over the whole overlay (of its last size) is on its way: the
   // frames until it comes make its tiles' textures, a few a frame, so that
-  // the frame it comes in only fills them. What it does not take goes after
-  // a few seconds.
+  // the frame it comes in only fills them. What it does not take goes at
+  // that frame's end, or after a few seconds if it never comes.
   void expectOverlayCover();
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }

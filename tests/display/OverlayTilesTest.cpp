@@ -143,9 +143,21 @@ TEST(OverlayTiles, AnExpectedCoverFindsItsTexturesMadeAheadAFewAFrameAndTheUnuse
             1)
       << "textures made ahead show what new ones would";
 
-  // What the cover did not take goes a few seconds later, spares as usual aside.
-  for (int i = 0; i < 240; ++i) f.draw();
+  // What the cover did not take goes once its frame ends, spares as usual aside.
+  f.draw();
   EXPECT_LE(f.tiles().sparesKept(), 4);
+  f.gpu.renderer.releaseOverlay();
+  EXPECT_EQ(f.tiles().sparesKept(), 0);
+}
+
+TEST(OverlayTiles, TexturesMadeAheadForACoverThatNeverComesGoAfterAFewSeconds) {
+  OverlayFrame f;
+  f.gpu.renderer.updateOverlay(kWidth, kHeight, mixedPicture(), 0, 0);
+  f.gpu.renderer.releaseOverlay();
+  f.gpu.renderer.expectOverlayCover();
+  for (int i = 0; i < 60; ++i) f.draw();
+  EXPECT_EQ(f.tiles().sparesKept(), f.tiles().tileCount());
+  for (int i = 0; i < 180; ++i) f.draw();
   f.gpu.renderer.releaseOverlay();
   EXPECT_EQ(f.tiles().sparesKept(), 0);
 }
