@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <system_error>
 
 #include "vector/Draw.h"
 
@@ -32,9 +33,16 @@ void drawInBands(const DisplayObject& source, const core::Rect& area, int bandRo
   for (int i = 0; i < count; ++i) {
     // Waits in its destructor, so the drawing never outlives the pixels, even when the sink throws.
     std::future<void> next;
-    if (i + 1 < count) next = std::async(std::launch::async, draw, i + 1);
+    if (i + 1 < count) {
+      try {
+        next = std::async(std::launch::async, draw, i + 1);
+      } catch (const std::system_error&) {
+        // No thread to be had: the next band is drawn after this one is handed on.
+      }
+    }
     sink(bandAt(i), *pixels[i % 2]);
     if (next.valid()) next.get();
+    else if (i + 1 < count) draw(i + 1);
   }
 }
 
