@@ -51,6 +51,28 @@ GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, std::opt
   renderer_->textures_.insert(this);
 }
 
+GpuTexture::GpuTexture(Renderer& renderer, int width, int height, int bandRows, const PaintRows& paint,
+                       TextureSource source)
+    : renderer_(&renderer), source_(std::move(source)) {
+  if (bandRows <= 0) throw std::invalid_argument("texture bands without rows");
+  allocate(width, height);
+  try {
+    std::vector<uint32_t> texels;
+    for (int top = 0; top < height; top += bandRows) {
+      const int rows = std::min(bandRows, height - top);
+      media::Bitmap band(width, rows, true, 0);
+      paint(band, top);
+      measureOpacity(band, top, rows);
+      const SDL_Rect area{0, top, width, rows};
+      uploadPixels(texture_, &area, band.data(), band.strideBytes(), width, rows, renderer_->premultiplied(), texels);
+    }
+  } catch (...) {
+    dropGpuMemory();
+    throw;
+  }
+  renderer_->textures_.insert(this);
+}
+
 GpuTexture::~GpuTexture() {
   dropGpuMemory();
   if (renderer_) renderer_->textures_.erase(this);
@@ -69,6 +91,14 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   if (w > bitmap.width() || h > bitmap.height())
     throw std::invalid_argument("texture of " + std::to_string(w) + " x " + std::to_string(h) + " from a bitmap of " +
                                 std::to_string(bitmap.width()) + " x " + std::to_string(bitmap.height()));
+  allocate(w, h);
+  measureOpacity(bitmap, 0, h);
+  std::vector<uint32_t> texels;
+  uploadPixels(texture_, nullptr, bitmap.data(), bitmap.strideBytes(), w, h, renderer_->premultiplied(), texels);
+}
+
+void GpuTexture::allocate(int w, int h) {
+  if (w <= 0 || h <= 0) throw std::invalid_argument("texture without texels");
   if (w > maxSide || h > maxSide)
     throw std::invalid_argument("texture of " + std::to_string(w) + " x " + std::to_string(h) +
                                 " is larger than " + std::to_string(maxSide) + " on a side");
@@ -82,22 +112,19 @@ void GpuTexture::upload(const media::Bitmap& bitmap) {
   }
   width_ = w;
   height_ = h;
-  measureOpacity(bitmap);
+  opaqueRows_.assign(static_cast<std::size_t>(height_), OpaqueRun{});
   ++renderer_->uploads_;
   generation_ = ++renderer_->textureGenerations_;
-  std::vector<uint32_t> texels;
-  uploadPixels(texture_, nullptr, bitmap.data(), bitmap.strideBytes(), w, h, renderer_->premultiplied(), texels);
 }
 
-void GpuTexture::measureOpacity(const media::Bitmap& bitmap) {
-  opaqueRows_.assign(static_cast<std::size_t>(height_), OpaqueRun{});
+void GpuTexture::measureOpacity(const media::Bitmap& bitmap, int top, int rows) {
   if (!bitmap.transparent()) {
-    for (OpaqueRun& run : opaqueRows_) run = {0, width_};
+    for (int y = 0; y < rows; ++y) opaqueRows_[static_cast<std::size_t>(top + y)] = {0, width_};
     return;
   }
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < rows; ++y) {
     const uint32_t* row = bitmap.row(y);
-    OpaqueRun& widest = opaqueRows_[static_cast<std::size_t>(y)];
+    OpaqueRun& widest = opaqueRows_[static_cast<std::size_t>(top + y)];
     for (int x = 0; x < width_;) {
       while (x + kBlock <= width_ && noneOpaque(row + x)) x += kBlock;
       while (x < width_ && !opaque(row[x])) ++x;

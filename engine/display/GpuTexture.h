@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,12 @@ class GpuTexture {
   // context takes the same part of what the source gives. Throws
   // std::invalid_argument also for a part the bitmap does not cover.
   GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, Part part, TextureSource source);
+  // Texels made bandRows rows at a time, top to bottom: `paint` draws the
+  // rows from `top` on into a transparent bitmap of the texture's width,
+  // which goes up before the next band, so the whole is never held in
+  // memory. Throws as the other forms do, and what `paint` throws.
+  using PaintRows = std::function<void(media::Bitmap& rows, int top)>;
+  GpuTexture(Renderer& renderer, int width, int height, int bandRows, const PaintRows& paint, TextureSource source);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
@@ -56,7 +63,10 @@ class GpuTexture {
  private:
   friend class Renderer;
   void upload(const media::Bitmap& bitmap);
-  void measureOpacity(const media::Bitmap& bitmap);
+  // Checks the size and makes the texture, for `height` rows to be uploaded.
+  void allocate(int width, int height);
+  // The opaque runs of the bitmap's first rows, as rows from `top` on.
+  void measureOpacity(const media::Bitmap& bitmap, int top, int rows);
   void dropGpuMemory();
   // After a lost context: true when the source gave pixels again.
   bool restore();

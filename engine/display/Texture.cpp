@@ -21,6 +21,12 @@ TexturePtr Texture::fromBitmapPart(Renderer& renderer, const media::Bitmap& bitm
   return TexturePtr(new Texture(std::move(page), std::nullopt, std::nullopt));
 }
 
+TexturePtr Texture::fromRows(Renderer& renderer, int width, int height, int bandRows,
+                             const GpuTexture::PaintRows& paint, TextureSource source) {
+  auto page = std::make_shared<GpuTexture>(renderer, width, height, bandRows, paint, std::move(source));
+  return TexturePtr(new Texture(std::move(page), std::nullopt, std::nullopt));
+}
+
 TexturePtr Texture::region(const TexturePtr& parent, core::Rect region, std::optional<core::Rect> frame) {
   if (!parent) throw std::invalid_argument("region of no texture");
   const core::Rect base = parent->regionOnPage();

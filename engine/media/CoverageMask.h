@@ -14,6 +14,11 @@ namespace media {
 class CoverageMask {
  public:
   explicit CoverageMask(const Bitmap& bitmap);
+  // Nothing covered yet: markRows adds a bitmap's rows, for one never held whole.
+  CoverageMask(int width, int height);
+
+  // What `rows` cover, as the mask's rows from `top` on; what lies outside the mask is left out.
+  void markRows(const Bitmap& rows, int top);
 
   int width() const { return width_; }
   int height() const { return height_; }

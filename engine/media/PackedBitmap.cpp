@@ -12,28 +12,38 @@ namespace media {
 
 namespace {
 
-// Rows a band holds: enough that deflate finds its runs, few enough that
-// every core gets a band of a page.
-constexpr int kBandRows = 64;
 // Speed over size: the copy is made while a screen loads.
 constexpr int kLevel = 1;
 
 }  // namespace
 
 PackedBitmap::PackedBitmap(const Bitmap& bitmap)
-    : width_(bitmap.width()), height_(bitmap.height()), transparent_(bitmap.transparent()), bandRows_(kBandRows) {
+    : PackedBitmap(bitmap.width(), bitmap.height(), bitmap.transparent()) {
   if (bitmap.disposed()) throw std::invalid_argument("packing a disposed bitmap");
-  bands_.resize(static_cast<std::size_t>((height_ + bandRows_ - 1) / bandRows_));
-  core::parallelFor(bands_.size(), [&](std::size_t band) {
-    const int y0 = static_cast<int>(band) * bandRows_;
-    const int rows = std::min(bandRows_, height_ - y0);
-    const uLong size = static_cast<uLong>(rows) * static_cast<uLong>(bitmap.strideBytes());
-    std::vector<uint8_t>& out = bands_[band];
-    uLongf packed = compressBound(size);
-    out.resize(packed);
-    if (compress2(out.data(), &packed, reinterpret_cast<const Bytef*>(bitmap.row(y0)), size, kLevel) != Z_OK)
+  packRows(bitmap, 0);
+}
+
+PackedBitmap::PackedBitmap(int width, int height, bool transparent)
+    : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {}
+
+void PackedBitmap::packRows(const Bitmap& rows, int top) {
+  const int packed = static_cast<int>(bands_.size()) * bandRows;
+  if (rows.disposed()) throw std::invalid_argument("packing a disposed bitmap");
+  if (top != packed || rows.width() != width_ || top + rows.height() > height_ ||
+      (rows.height() % bandRows != 0 && top + rows.height() != height_))
+    throw std::invalid_argument("packing rows out of order or out of step with the bands");
+  const std::size_t first = bands_.size();
+  bands_.resize(first + static_cast<std::size_t>((rows.height() + bandRows - 1) / bandRows));
+  core::parallelFor(bands_.size() - first, [&](std::size_t n) {
+    const int y0 = static_cast<int>(n) * bandRows;
+    const int count = std::min(bandRows, rows.height() - y0);
+    const uLong size = static_cast<uLong>(count) * static_cast<uLong>(rows.strideBytes());
+    std::vector<uint8_t>& out = bands_[first + n];
+    uLongf packedSize = compressBound(size);
+    out.resize(packedSize);
+    if (compress2(out.data(), &packedSize, reinterpret_cast<const Bytef*>(rows.row(y0)), size, kLevel) != Z_OK)
       throw std::bad_alloc();  // deflate fails only for want of memory
-    out.resize(packed);
+    out.resize(packedSize);
     out.shrink_to_fit();
   });
 }
@@ -46,15 +56,24 @@ std::size_t PackedBitmap::packedBytes() const {
 
 BitmapPtr PackedBitmap::unpack() const {
   auto bitmap = std::make_shared<Bitmap>(width_, height_, transparent_, 0);
-  core::parallelFor(bands_.size(), [&](std::size_t band) {
-    const int y0 = static_cast<int>(band) * bandRows_;
-    const int rows = std::min(bandRows_, height_ - y0);
-    uLongf size = static_cast<uLongf>(rows) * static_cast<uLongf>(bitmap->strideBytes());
-    const std::vector<uint8_t>& in = bands_[band];
-    if (uncompress(reinterpret_cast<Bytef*>(bitmap->row(y0)), &size, in.data(), static_cast<uLong>(in.size())) != Z_OK)
+  unpackRows(*bitmap, 0);
+  return bitmap;
+}
+
+void PackedBitmap::unpackRows(Bitmap& rows, int top) const {
+  if (rows.disposed() || top < 0 || top % bandRows != 0 || rows.width() != width_ ||
+      top + rows.height() > static_cast<int>(bands_.size()) * bandRows ||
+      (rows.height() % bandRows != 0 && top + rows.height() != height_))
+    throw std::invalid_argument("unpacking rows out of step with the bands");
+  const std::size_t first = static_cast<std::size_t>(top / bandRows);
+  core::parallelFor(static_cast<std::size_t>((rows.height() + bandRows - 1) / bandRows), [&](std::size_t n) {
+    const int y0 = static_cast<int>(n) * bandRows;
+    const int count = std::min(bandRows, rows.height() - y0);
+    uLongf size = static_cast<uLongf>(count) * static_cast<uLongf>(rows.strideBytes());
+    const std::vector<uint8_t>& in = bands_[first + n];
+    if (uncompress(reinterpret_cast<Bytef*>(rows.row(y0)), &size, in.data(), static_cast<uLong>(in.size())) != Z_OK)
       throw std::bad_alloc();  // the bands are our own: only memory can fail
   });
-  return bitmap;
 }
 
 }  // namespace media

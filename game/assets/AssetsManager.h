@@ -120,6 +120,11 @@ class AssetsManager {
   // Uploads one drawn page and registers its names, as addGraphics does
   // without a prefix. The page's canvas is disposed once it is up.
   void addDrawnPage(DrawnGraphics& drawn, std::size_t page);
+  // Pages the items as addGraphics does without a prefix, on the renderer's
+  // thread: each page is drawn a band of rows at a time into its packed copy
+  // and its coverage, then goes up from the packed copy a band at a time, so
+  // no page is held whole and its items are gone before its texture is made.
+  void addGraphicsByRows(std::vector<vec::DisplayObjectPtr> items, double pageSide, const ItemDrawn& drawn = {});
   // Whether the container's children fit a square of that side by the shelf rule.
   static bool isContainerFittinIn(const vec::Sprite& container, double size = 1024);
   // A set cached on an earlier start may be used: the version is unchanged,

@@ -11,6 +11,8 @@
 #include "game/utils/AtlasLoader.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
+#include "media/CoverageMask.h"
+#include "media/PackedBitmap.h"
 #include "media/Png.h"
 
 namespace game {
@@ -25,6 +27,25 @@ std::vector<std::string> namesOn(const vec::Sprite& page) {
   std::vector<std::string> names;
   for (int i = 0; i < page.numChildren(); ++i) names.push_back(page.getChildAt(i)->name());
   return names;
+}
+
+// The rows a band of a page drawn straight into its texture holds: a few
+// of the packed copy's, which are packed side by side.
+constexpr int kPageBandRows = 16 * media::PackedBitmap::bandRows;
+
+// The side of a page's canvas: a small last page gets a small canvas.
+double pageSideOf(const vec::Sprite& page, bool last, double pageSide) {
+  if (last) {
+    if (AssetsManager::isContainerFittinIn(page, 512)) return 512;
+    if (AssetsManager::isContainerFittinIn(page, 1024)) return 1024;
+  }
+  return pageSide;
+}
+
+// The page's children wrap the items.
+DynamicAtlas::ChildDrawn unwrapping(const AssetsManager::ItemDrawn& itemDrawn) {
+  if (!itemDrawn) return {};
+  return [&itemDrawn](vec::DisplayObject& wrapper) { itemDrawn(*static_cast<vec::Sprite&>(wrapper).getChildAt(0)); };
 }
 
 }  // namespace
@@ -74,31 +95,50 @@ bool AssetsManager::isCacheTrusted(const std::string& prefix) const {
 AssetsManager::DrawnGraphics AssetsManager::drawGraphics(std::vector<vec::DisplayObjectPtr> items, double pageSide,
                                                          const ItemDrawn& itemDrawn) {
   const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items), pageSide);
-  // The page's children wrap the items.
-  DynamicAtlas::ChildDrawn wrapperDrawn;
-  if (itemDrawn)
-    wrapperDrawn = [&itemDrawn](vec::DisplayObject& wrapper) {
-      itemDrawn(*static_cast<vec::Sprite&>(wrapper).getChildAt(0));
-    };
+  const DynamicAtlas::ChildDrawn wrapperDrawn = unwrapping(itemDrawn);
   DrawnGraphics drawn;
   for (std::size_t n = 1; n <= pages.size(); ++n) {
     vec::Sprite& page = *pages[n - 1];
     drawn.names.push_back(namesOn(page));
-    double side = pageSide;
-    if (n == pages.size()) {
-      if (isContainerFittinIn(page, 512)) {
-        side = 512;
-      } else if (isContainerFittinIn(page, 1024)) {
-        side = 1024;
-      }
-    }
-    drawn.pages.push_back(DynamicAtlas::drawPage(page, side, 1, 0, true, false, std::to_string(n),
-                                                 DynamicAtlas::PageRows::ToShelves, wrapperDrawn));
+    drawn.pages.push_back(DynamicAtlas::drawPage(page, pageSideOf(page, n == pages.size(), pageSide), 1, 0, true, false,
+                                                 std::to_string(n), DynamicAtlas::PageRows::ToShelves, wrapperDrawn));
     const media::Bitmap& canvas = *drawn.pages.back().canvas;
     drawn.packed.push_back(std::make_shared<const media::PackedBitmap>(canvas));
     drawn.coverage.push_back(std::make_shared<const media::CoverageMask>(canvas));
   }
   return drawn;
+}
+
+void AssetsManager::addGraphicsByRows(std::vector<vec::DisplayObjectPtr> items, double pageSide,
+                                      const ItemDrawn& itemDrawn) {
+  const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items), pageSide);
+  const DynamicAtlas::ChildDrawn wrapperDrawn = unwrapping(itemDrawn);
+  for (std::size_t n = 1; n <= pages.size(); ++n) {
+    vec::Sprite& page = *pages[n - 1];
+    DynamicAtlas::PageLayout layout =
+        DynamicAtlas::layOutPage(page, pageSideOf(page, n == pages.size(), pageSide), 1, 0, true, false,
+                                 std::to_string(n), DynamicAtlas::PageRows::ToShelves, wrapperDrawn);
+    // The page's pixels stay only on the GPU: a packed copy brings them
+    // back, its coverage serves hit tests. The page is drawn into both a
+    // band at a time, then goes up from the packed copy a band at a time,
+    // so neither it nor its items sit beside its texture.
+    auto packed = std::make_shared<media::PackedBitmap>(layout.width, layout.height, true);
+    auto coverage = std::make_shared<media::CoverageMask>(layout.width, layout.height);
+    for (int top = 0; top < layout.height; top += kPageBandRows) {
+      media::Bitmap band(layout.width, std::min(kPageBandRows, layout.height - top), true, 0);
+      layout.paintRows(band, top);
+      packed->packRows(band, top);
+      coverage->markRows(band, top);
+    }
+    gpu::TexturePtr texture = gpu::Texture::fromRows(
+        uploadRenderer(), layout.width, layout.height, kPageBandRows,
+        [&packed](media::Bitmap& rows, int top) { packed->unpackRows(rows, top); },
+        gpu::TextureSource::reader([packed] { return packed->unpack(); }));
+    auto atlas =
+        std::make_shared<gpu::TextureAtlas>(texture, atlasDescriptionText(layout.description->document_element()));
+    for (const std::string& name : namesOn(page))
+      textureAssociate_[name] = TextureAssociateEntry{atlas, coverage, layout.positions};
+  }
 }
 
 void AssetsManager::addDrawnPage(DrawnGraphics& drawn, std::size_t page) {
@@ -116,8 +156,7 @@ void AssetsManager::addDrawnPage(DrawnGraphics& drawn, std::size_t page) {
 
 bool AssetsManager::addGraphics(std::vector<vec::DisplayObjectPtr> items, const std::string& prefix) {
   if (prefix.empty()) {
-    DrawnGraphics drawn = drawGraphics(std::move(items), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
-    for (std::size_t page = 0; page < drawn.pages.size(); ++page) addDrawnPage(drawn, page);
+    addGraphicsByRows(std::move(items), DynamicAtlas::DEFAULT_CANVAS_WIDTH);
     return true;
   }
   std::vector<std::string> names;

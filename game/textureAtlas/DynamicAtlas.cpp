@@ -47,25 +47,13 @@ std::string DynamicAtlas::frameTextureName(const std::string& childName, int ind
   return childName + "_" + digits;
 }
 
-DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double canvasSide, double scaleFactor,
-                                               unsigned margin, bool preserveColor, bool checkBounds,
-                                               const std::string& imagePath, PageRows pageRows,
-                                               const ChildDrawn& drawn) {
-  std::vector<TextureItem> items;
+DynamicAtlas::PageLayout DynamicAtlas::layOutPage(vec::Sprite& container, double canvasSide, double scaleFactor,
+                                                  unsigned margin, bool preserveColor, bool checkBounds,
+                                                  const std::string& imagePath, PageRows pageRows, ChildDrawn drawn) {
+  PageLayout page(container, margin, preserveColor, std::move(drawn));
+  std::vector<TextureItem>& items = page.items_;
   std::string lastLabel;
   if (auto* clip = dynamic_cast<vec::MovieClip*>(&container)) clip->gotoAndStop(1);
-
-  // Each child's frames, shown one after another; the same walk measures the items, then draws them.
-  const auto forEachFrame = [&container](const std::function<void(int, vec::MovieClip*, int)>& visit) {
-    for (int i = 0; i < container.numChildren(); ++i) {
-      auto* animated = dynamic_cast<vec::MovieClip*>(container.getChildAt(i));
-      const int frames = animated ? animated->totalFrames() : 1;
-      for (int f = 1; f <= frames; ++f) {
-        if (animated) animated->gotoAndStop(f);
-        visit(i, animated, f);
-      }
-    }
-  };
 
   for (int i = 0; i < container.numChildren(); ++i) {
     vec::DisplayObject& child = *container.getChildAt(i);
@@ -74,62 +62,48 @@ DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double ca
       child.setScaleY(child.scaleY() * scaleFactor);
       scaleFilters(child, scaleFactor);
     }
-  }
-  std::vector<core::Rect> frameBounds(container.numChildren());
-  if (checkBounds) {
-    for (int i = 0; i < container.numChildren(); ++i) {
-      auto* animated = dynamic_cast<vec::MovieClip*>(container.getChildAt(i));
-      if (!animated) continue;
+    auto* animated = dynamic_cast<vec::MovieClip*>(&child);
+    const int frames = animated ? animated->totalFrames() : 1;
+    core::Rect frameBounds;
+    if (animated && checkBounds) {
       std::optional<core::Rect> united;
-      for (int f = 1; f <= animated->totalFrames(); ++f) {
+      for (int f = 1; f <= frames; ++f) {
         animated->gotoAndStop(f);
-        vec::unite(united, animated->getBounds(&container));
+        vec::unite(united, child.getBounds(&container));
       }
-      frameBounds[i] = united.value_or(core::Rect{});
+      frameBounds = united.value_or(core::Rect{});
     }
+    for (int f = 1; f <= frames; ++f) {
+      std::string label;
+      if (animated) {
+        animated->gotoAndStop(f);
+        const std::string current = animated->currentLabel();
+        if (!current.empty() && current != lastLabel) label = lastLabel = current;
+      }
+      items.push_back(measureTextureItem(child, &container, margin, frameBounds, frameTextureName(child.name(), f - 1),
+                                         std::move(label)));
+      page.sources_.push_back({i, f});
+    }
+    page.framesLeft_.push_back(frames);
   }
-
-  forEachFrame([&](int i, vec::MovieClip* animated, int f) {
-    const vec::DisplayObject& child = *container.getChildAt(i);
-    std::string label;
-    if (animated) {
-      const std::string current = animated->currentLabel();
-      if (!current.empty() && current != lastLabel) label = lastLabel = current;
-    }
-    items.push_back(measureTextureItem(child, &container, margin, frameBounds[i], frameTextureName(child.name(), f - 1),
-                                       std::move(label)));
-  });
 
   layOutShelves(items, canvasSide);
-  auto positions = std::make_shared<PositionMap>();
+  page.positions = std::make_shared<PositionMap>();
   for (const TextureItem& item : items)
-    (*positions)[baseName(item.textureName)] =
+    (*page.positions)[baseName(item.textureName)] =
         core::Rect{double(item.x), double(item.y), double(item.width), double(item.height)};
   // Kept only in memory, the rows below the last shelf would hold nothing:
-  // the canvas stops one row past it, so that filtering at an item's lower
+  // the page stops one row past it, so that filtering at an item's lower
   // edge still reads what it read on the whole square. A page for a file
   // stays square, as its readers expect.
-  const double rows = pageRows == PageRows::Square
-                          ? canvasSide
-                          : std::min(canvasSide, static_cast<double>(shelvesBottom(items) + 1));
-  auto canvas = std::make_shared<media::Bitmap>(canvasSide, rows, true, 0);
-  std::size_t next = 0;
-  forEachFrame([&](int i, vec::MovieClip* animated, int f) {
-    vec::DisplayObject& child = *container.getChildAt(i);
-    const TextureItem& item = items[next++];
-    // Items never overlap, so blitting one is drawing it onto the canvas.
-    const media::BitmapPtr pixels = drawTextureItemPixels(child, &container, margin, preserveColor);
-    if (pixels->width() != item.width || pixels->height() != item.height)
-      throw std::logic_error("atlas item " + item.textureName + " changed its size between measuring and drawing");
-    canvas->copyPixels(*pixels, pixels->rect(), core::Point{double(item.x), double(item.y)});
-    const bool lastFrame = !animated || f == animated->totalFrames();
-    if (lastFrame && drawn) drawn(child);
-  });
+  page.width = static_cast<int>(canvasSide);
+  page.height = pageRows == PageRows::Square ? static_cast<int>(canvasSide)
+                                             : std::min(static_cast<int>(canvasSide), shelvesBottom(items) + 1);
 
-  auto description = std::make_shared<pugi::xml_document>();
-  pugi::xml_node root = description->append_child("TextureAtlas");
+  page.description = std::make_shared<pugi::xml_document>();
+  pugi::xml_node root = page.description->append_child("TextureAtlas");
   root.append_attribute("imagePath") = imagePath.c_str();
-  for (TextureItem& item : items) {
+  for (const TextureItem& item : items) {
     pugi::xml_node sub = root.append_child("SubTexture");
     sub.append_attribute("name") = item.textureName.c_str();
     sub.append_attribute("x") = item.x;
@@ -143,7 +117,51 @@ DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double ca
     if (!item.frameName.empty()) sub.append_attribute("frameLabel") = item.frameName.c_str();
   }
 
-  return DrawnPage{canvas, description, positions};
+  return page;
+}
+
+DynamicAtlas::PageLayout::PageLayout(vec::Sprite& container, unsigned margin, bool preserveColor, ChildDrawn drawn)
+    : container_(&container), margin_(margin), preserveColor_(preserveColor), drawn_(std::move(drawn)) {}
+
+void DynamicAtlas::PageLayout::paintRows(media::Bitmap& rows, int top) {
+  const int bottom = top + rows.height();
+  const bool last = bottom >= height;
+  for (std::size_t n = 0; n < items_.size(); ++n) {
+    TextureItem& item = items_[n];
+    ItemSource& source = sources_[n];
+    if (source.painted) continue;
+    const int itemBottom = item.y + item.height;
+    if (item.y < bottom && itemBottom > top) {
+      vec::DisplayObject& child = *container_->getChildAt(source.child);
+      if (!item.graphic) {
+        if (auto* animated = dynamic_cast<vec::MovieClip*>(&child)) animated->gotoAndStop(source.frame);
+        item.graphic = drawTextureItemPixels(child, container_, margin_, preserveColor_);
+        if (item.graphic->width() != item.width || item.graphic->height() != item.height)
+          throw std::logic_error("atlas item " + item.textureName + " changed its size between measuring and drawing");
+      }
+      // Items never overlap, so blitting one is drawing it onto the page.
+      const int from = std::max(item.y, top);
+      const int to = std::min(itemBottom, bottom);
+      rows.copyPixels(*item.graphic, core::Rect{0, double(from - item.y), double(item.width), double(to - from)},
+                      core::Point{double(item.x), double(from - top)});
+    }
+    if (itemBottom <= bottom || last) {
+      item.graphic.reset();
+      source.painted = true;
+      if (--framesLeft_[source.child] == 0 && drawn_) drawn_(*container_->getChildAt(source.child));
+    }
+  }
+}
+
+DynamicAtlas::DrawnPage DynamicAtlas::drawPage(vec::Sprite& container, double canvasSide, double scaleFactor,
+                                               unsigned margin, bool preserveColor, bool checkBounds,
+                                               const std::string& imagePath, PageRows pageRows,
+                                               const ChildDrawn& drawn) {
+  PageLayout page =
+      layOutPage(container, canvasSide, scaleFactor, margin, preserveColor, checkBounds, imagePath, pageRows, drawn);
+  auto canvas = std::make_shared<media::Bitmap>(page.width, page.height, true, 0);
+  page.paintRows(*canvas, 0);
+  return DrawnPage{canvas, page.description, page.positions};
 }
 
 std::shared_ptr<gpu::TextureAtlas> DynamicAtlas::fromClipContainer(vec::Sprite& container, double scaleFactor,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "core/Geometry.h"
 #include "display/Renderer.h"
 #include "display/TextureAtlas.h"
+#include "game/textureAtlas/TextureItem.h"
 #include "media/Bitmap.h"
 #include "display/BitmapFont.h"
 #include "vector/Library.h"
@@ -47,12 +48,47 @@ class DynamicAtlas {
   // How tall a drawn page's canvas is: its whole side, or only as tall as
   // its shelves need (at most its side).
   enum class PageRows { Square, ToShelves };
-  // Draws a page canvasSide wide as fromClipContainer does, touching no
-  // shared state: on any thread, while the container is that thread's alone.
-  // The page is laid out first and each item drawn onto it in turn, so only
-  // one item's pixels sit beside the canvas; `drawn` is told of each child
-  // once all its frames are on the canvas, to let go of what only the page needed.
+  // Called with each child of a page once all its frames are on the page,
+  // to let go of what only the page needed.
   using ChildDrawn = std::function<void(vec::DisplayObject& child)>;
+
+  // A page laid out, its items drawn onto its rows as they are asked for:
+  // an item's pixels are made for the first of its rows and go after the
+  // last, so only the items a band of rows crosses are held at once.
+  class PageLayout {
+   public:
+    int width = 0, height = 0;
+    std::shared_ptr<pugi::xml_document> description;
+    std::shared_ptr<PositionMap> positions;
+
+    // Paints the page's rows from `top` on into `rows`, a transparent
+    // bitmap of the page's width. Rows are asked for top to bottom, each
+    // once; the container must be as it was laid out.
+    void paintRows(media::Bitmap& rows, int top);
+
+   private:
+    friend class DynamicAtlas;
+    PageLayout(vec::Sprite& container, unsigned margin, bool preserveColor, ChildDrawn drawn);
+
+    struct ItemSource {
+      int child = 0, frame = 1;
+      bool painted = false;
+    };
+    vec::Sprite* container_;
+    unsigned margin_;
+    bool preserveColor_;
+    ChildDrawn drawn_;
+    std::vector<TextureItem> items_;
+    std::vector<ItemSource> sources_;
+    std::vector<int> framesLeft_;  // per child
+  };
+  // Lays out a page canvasSide wide as fromClipContainer does, touching no
+  // shared state: on any thread, while the container is that thread's alone.
+  static PageLayout layOutPage(vec::Sprite& container, double canvasSide, double scaleFactor = 1, unsigned margin = 0,
+                               bool preserveColor = true, bool checkBounds = false,
+                               const std::string& imagePath = "atlas.png", PageRows pageRows = PageRows::Square,
+                               ChildDrawn drawn = {});
+  // The whole page laid out and drawn at once.
   static DrawnPage drawPage(vec::Sprite& container, double canvasSide, double scaleFactor = 1, unsigned margin = 0,
                             bool preserveColor = true, bool checkBounds = false,
                             const std::string& imagePath = "atlas.png", PageRows pageRows = PageRows::Square,

@@ -131,6 +131,29 @@ TEST_F(PiecePages, SmallLastPageShrinksAndLookUpsReadItsCoverage) {
   EXPECT_FALSE(canvas->covers(x + 99, 60));
 }
 
+// Drawn a band of rows at a time straight to the GPU, a set of pages is the
+// one drawn whole: the same places and coverage, and each item is told of
+// once, when it is on its page.
+TEST_F(PiecePages, PagesMadeByRowsAreThoseDrawnWhole) {
+  const std::vector<std::pair<double, double>> sizes{{900, 300}, {900, 280}, {700, 40}, {1500, 600}, {30, 700}};
+  const AssetsManager::DrawnGraphics whole = AssetsManager::drawGraphics(boxes(sizes, "whole"), 2048);
+  std::vector<std::string> told;
+  start.assets.addGraphicsByRows(boxes(sizes), 2048, [&](vec::DisplayObject& item) { told.push_back(item.name()); });
+  EXPECT_EQ(told.size(), sizes.size());
+  ASSERT_EQ(whole.pages.size(), 1u);
+  const media::Bitmap& canvas = *whole.pages[0].canvas;
+  const media::CoverageMaskPtr coverage = start.assets.getAtlasImageByTextureName("item0");
+  ASSERT_NE(coverage, nullptr);
+  ASSERT_EQ(coverage->height(), canvas.height());
+  ASSERT_GT(canvas.height(), 256) << "more than one band";
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); x += 7) ASSERT_EQ(coverage->covers(x, y), (canvas.getPixel32(x, y) >> 24) != 0);
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    EXPECT_EQ(start.assets.getTextureInAtlasBounds(numbered("item", long(i))),
+              whole.pages[0].positions->at(numbered("whole", long(i))));
+  EXPECT_EQ(start.assets.getTexture("item3")->page()->height(), canvas.height());
+}
+
 TEST_F(PiecePages, LastPageTakesTheSmallestSquareThatHoldsIt) {
   // Each page is as tall as its shelves and a row, at most its side.
   struct Case {

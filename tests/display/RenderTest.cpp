@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "GpuFixture.h"
 #include "TempDir.h"
@@ -173,6 +174,35 @@ TEST(Rendering, FramedRegionsSitInsideTheirFrameAndTexturesSwapInPlace) {
   image->setTexture(atlas.texture("green"));
   px = f.draw(0);
   EXPECT_EQ(px.getPixel32(1, 1), 0xFF00FF00u);
+}
+
+// Each band is painted on its own bitmap and goes up in its place; the
+// page's opacity is measured band by band too.
+TEST(Rendering, APageMadeABandAtATimeShowsEachBandInItsPlace) {
+  Frame f;
+  std::vector<int> tops;
+  const gpu::TexturePtr page = gpu::Texture::fromRows(
+      f.gpu.renderer, 16, 40, 16,
+      [&](media::Bitmap& rows, int top) {
+        tops.push_back(top);
+        EXPECT_EQ(rows.width(), 16);
+        EXPECT_EQ(rows.height(), top < 32 ? 16 : 8);
+        EXPECT_EQ(rows.getPixel32(0, 0), 0u) << "starts transparent";
+        rows.fillRect({0, 0, 16, double(rows.height())}, top == 16 ? 0xFF00FF00 : 0xFFFF0000);
+      },
+      {});
+  EXPECT_EQ(tops, (std::vector<int>{0, 16, 32}));
+  EXPECT_EQ(page->page()->height(), 40);
+  EXPECT_TRUE(page->page()->opaqueOver(0, 0, 16, 40));
+  auto image = std::make_shared<Image>(gpu::Texture::region(page, {0, 8, 16, 16}));
+  f.stage->addChild(image);
+  const media::Bitmap px = f.draw(0);
+  EXPECT_EQ(px.getPixel32(2, 2), 0xFFFF0000u) << "the first band's lower half";
+  EXPECT_EQ(px.getPixel32(2, 29), 0xFF00FF00u) << "the second band's upper half";
+
+  EXPECT_THROW(gpu::Texture::fromRows(
+                   f.gpu.renderer, 16, 40, 16, [](media::Bitmap&, int) { throw std::runtime_error("no pixels"); }, {}),
+               std::runtime_error);
 }
 
 TEST(Rendering, ImagesOfOnePageBatchIntoOneDrawCall) {

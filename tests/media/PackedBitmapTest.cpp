@@ -51,4 +51,41 @@ TEST(PackedBitmap, StaysWholeWhenItsBitmapGoesAndRefusesADisposedOne) {
   EXPECT_THROW(media::PackedBitmap{*page}, std::invalid_argument);
 }
 
+// A page drawn a band at a time is packed as the whole would be, and goes
+// up a band at a time from the packed copy.
+TEST(PackedBitmap, RowsPackedAndUnpackedABandAtATimeAreThoseOfTheWhole) {
+  const media::Bitmap page = drawnPage(300, 517);
+  const int band = 3 * media::PackedBitmap::bandRows;
+  const auto rowsOf = [&](int top) {
+    media::Bitmap rows(300, std::min(band, 517 - top), true, 0);
+    rows.copyPixels(page, {0, double(top), 300, double(rows.height())}, {0, 0});
+    return rows;
+  };
+  media::PackedBitmap packed(300, 517, true);
+  for (int top = 0; top < 517; top += band) packed.packRows(rowsOf(top), top);
+  EXPECT_EQ(packed.packedBytes(), media::PackedBitmap(page).packedBytes());
+  const media::BitmapPtr whole = packed.unpack();
+  EXPECT_TRUE(std::equal(page.data(), page.data() + 300 * 517, whole->data()));
+  for (int top = 0; top < 517; top += band) {
+    media::Bitmap rows(300, std::min(band, 517 - top), true, 0);
+    packed.unpackRows(rows, top);
+    const media::Bitmap want = rowsOf(top);
+    ASSERT_TRUE(std::equal(want.data(), want.data() + 300 * rows.height(), rows.data())) << "rows from " << top;
+  }
+}
+
+TEST(PackedBitmap, RowsOutOfStepWithItsBandsAreRefused) {
+  const int band = media::PackedBitmap::bandRows;
+  media::PackedBitmap packed(40, 3 * band, true);
+  const media::Bitmap rows(40, band, true, 0);
+  EXPECT_THROW(packed.packRows(rows, band), std::invalid_argument) << "ahead of what was packed";
+  EXPECT_THROW(packed.packRows(media::Bitmap(41, band, true, 0), 0), std::invalid_argument) << "too wide";
+  EXPECT_THROW(packed.packRows(media::Bitmap(40, band - 1, true, 0), 0), std::invalid_argument) << "part of a band";
+  packed.packRows(rows, 0);
+  EXPECT_THROW(packed.packRows(media::Bitmap(40, 3 * band, true, 0), band), std::invalid_argument) << "past the end";
+  media::Bitmap out(40, band, true, 0);
+  EXPECT_THROW(packed.unpackRows(out, band), std::invalid_argument) << "not packed yet";
+  EXPECT_NO_THROW(packed.unpackRows(out, 0));
+}
+
 }  // namespace

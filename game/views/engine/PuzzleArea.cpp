@@ -126,19 +126,19 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   std::vector<vec::DisplayObjectPtr> packing = images;
   packing.insert(packing.end(), shadows.begin(), shadows.end());
   packing.insert(packing.end(), glows.begin(), glows.end());
+  // Shelves of bitmaps of like height leave the least of their page empty.
+  std::stable_sort(packing.begin(), packing.end(),
+                   [](const vec::DisplayObjectPtr& a, const vec::DisplayObjectPtr& b) { return a->height() > b->height(); });
 
   // Once on its page a bitmap of a piece goes, rather than sit beside the
-  // page's canvas and texture; the canvas goes as soon as it is up.
-  {
-    AssetsManager::DrawnGraphics drawn = AssetsManager::drawGraphics(
-        std::move(packing), DynamicAtlas::DEFAULT_CANVAS_WIDTH, [](vec::DisplayObject& item) {
-          if (const media::BitmapPtr& pixels = static_cast<vec::Bitmap&>(item).bitmapData()) pixels->dispose();
-        });
-    for (const auto& piece : dragItems)
-      for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference})
-        reference->reset();
-    for (std::size_t page = 0; page < drawn.pages.size(); ++page) AssetsManager::getInstance().addDrawnPage(drawn, page);
-  }
+  // page's texture; the page is never held whole.
+  AssetsManager::getInstance().addGraphicsByRows(
+      std::move(packing), DynamicAtlas::DEFAULT_CANVAS_WIDTH, [](vec::DisplayObject& item) {
+        if (const media::BitmapPtr& pixels = static_cast<vec::Bitmap&>(item).bitmapData()) pixels->dispose();
+      });
+  for (const auto& piece : dragItems)
+    for (vec::BitmapPtr* reference : {&piece->bitmapReference, &piece->shadowReference, &piece->glowReference})
+      reference->reset();
   for (const auto& piece : dragItems) piece->finalise();
 
   addTouchListener(this, [this](const gpu::TouchEvent& event) { touchItem(event); });
