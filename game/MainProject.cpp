@@ -37,6 +37,9 @@ void MainProject::setUpStage(vec::Stage& stage) {
 
   splashScreen = std::make_shared<SplashScreen>();
   addChild(splashScreen);
+  // The splash covers the screen in the first frame; its textures are made
+  // with the rest of the launch, not in that frame.
+  engine_.readyOverlayCover(stage.stageWidth(), stage.stageHeight());
 
   const std::weak_ptr<DisplayObject> self = weak_from_this();
   core::setTimeout(

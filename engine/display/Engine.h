@@ -61,6 +61,8 @@ class Engine {
   // The classic display is about to be painted whole: the frames until then
   // make ready what that takes (see Renderer::expectOverlayCover).
   void expectOverlayCover() { renderer_.expectOverlayCover(); }
+  // The same for the first frame, the classic display width x height.
+  void readyOverlayCover(int width, int height) { renderer_.readyOverlayCover(width, height); }
 
   // Rebuilds every texture from its source; returns how many could not be.
   int simulateContextLoss() { return renderer_.simulateContextLoss(); }

@@ -64,6 +64,11 @@ void OverlayTiles::release() {
   spares_.resize(kept);
 }
 
+int OverlayTiles::tilesFor(int width, int height) {
+  if (width <= 0 || height <= 0) return 0;
+  return ((width + kTileSize - 1) / kTileSize) * ((height + kTileSize - 1) / kTileSize);
+}
+
 void OverlayTiles::holdAhead(int count) {
   ahead_ = std::max(0, count);
   aheadTaken_ = false;

@@ -45,8 +45,9 @@ class OverlayTiles {
   int makeAhead(int atMost);
   // Whether a tile took one of them since holdAhead().
   bool aheadTaken() const { return aheadTaken_; }
-  // How many tiles the picture of the last reset has.
+  // How many tiles the picture of the last reset has, and one of this size would.
   int tileCount() const { return columns_ * rows_; }
+  static int tilesFor(int width, int height);
   bool held() const { return !tiles_.empty(); }
   // The size of the last reset, still known after a release.
   int width() const { return width_; }

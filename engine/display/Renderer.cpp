@@ -148,6 +148,13 @@ void Renderer::expectOverlayCover() {
   overlayAheadFrames_ = kOverlayAheadFrames;
 }
 
+void Renderer::readyOverlayCover(int width, int height) {
+  const int tiles = OverlayTiles::tilesFor(width, height);
+  overlay_->holdAhead(tiles);
+  overlay_->makeAhead(tiles);
+  overlayAheadFrames_ = kOverlayAheadFrames;
+}
+
 void Renderer::makeOverlayAhead() {
   if (overlayAheadFrames_ <= 0) return;
   // The cover came in this frame, whole: what it left is not needed.

@@ -111,6 +111,9 @@ class Renderer {
   // the frame it comes in only fills them. What it does not take goes at
   // that frame's end, or after a few seconds if it never comes.
   void expectOverlayCover();
+  // As expectOverlayCover(), for a cover of an overlay of this size in the
+  // very next frame, the first: with no frame before it, they are made now.
+  void readyOverlayCover(int width, int height);
   void setOverlay(bool shown) { overlayShown_ = shown; }
   bool overlayShown() const { return overlayShown_; }
   // The parts of the overlay that hold anything, in device pixels; only they

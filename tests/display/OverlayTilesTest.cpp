@@ -162,6 +162,16 @@ TEST(OverlayTiles, TexturesMadeAheadForACoverThatNeverComesGoAfterAFewSeconds) {
   EXPECT_EQ(f.tiles().sparesKept(), 0);
 }
 
+TEST(OverlayTiles, ACoverReadiedBeforeTheFirstFrameFindsEveryTextureMade) {
+  OverlayFrame f;
+  f.gpu.renderer.readyOverlayCover(kWidth, kHeight);
+  EXPECT_EQ(f.tiles().sparesKept(), 6) << "three columns and two rows";
+  f.gpu.renderer.updateOverlay(kWidth, kHeight, mixedPicture(), 0, 0);
+  EXPECT_EQ(f.tiles().sparesKept(), 6 - f.tiles().texturesHeld()) << "no texture made in the frame";
+  f.draw();
+  EXPECT_LE(f.tiles().sparesKept(), 4) << "the rest go at its end";
+}
+
 TEST(OverlayTiles, ALostContextDropsTexturesMadeAhead) {
   OverlayFrame f;
   f.gpu.renderer.updateOverlay(kWidth, kHeight, mixedPicture(), 0, 0);
