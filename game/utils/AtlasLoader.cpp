@@ -13,6 +13,10 @@ namespace game {
 
 namespace {
 
+// A page decoded and not yet up is a whole page in memory beside the pages
+// already up: only so many are read at once.
+constexpr std::size_t kPagesInFlight = 2;
+
 // The one pending load. Each page decodes on a thread of its own; the pages
 // go up to the GPU in order, at most one a loop turn, so that no frame
 // carries the uploads of a whole set.
@@ -20,7 +24,9 @@ struct PendingLoad {
   bool active = false;
   AtlasLoader::Callback callback;
   AtlasLoader::Params params;
+  // Null for a page not started yet.
   std::vector<std::unique_ptr<media::FileBatchLoader>> pageLoaders;
+  std::vector<media::ReadAhead::Files> pageFileLists;
   std::string prefix;
   gpu::Renderer* renderer = nullptr;
   std::vector<std::filesystem::path> pngFiles;
@@ -95,7 +101,16 @@ void finish() {
   callback(atlases, prefix, std::move(params));
 }
 
-// Uploads the next page, which has arrived.
+void uploadNext();
+
+// Starts reading the page at that index, unless it is past the set.
+void startPage(PendingLoad& load, std::size_t index) {
+  if (index >= load.pageLoaders.size()) return;
+  load.pageLoaders[index] =
+      pagesReadAhead().take(loaderName(pageName(load.prefix, index + 1)), load.pageFileLists[index], uploadNext);
+}
+
+// Uploads the next page, which has arrived, and starts reading another.
 void uploadPage(PendingLoad& load, uint64_t turn) {
   std::unique_ptr<media::FileBatchLoader>& loader = load.pageLoaders[load.atlases.size()];
   const std::size_t number = load.atlases.size() + 1;
@@ -103,6 +118,7 @@ void uploadPage(PendingLoad& load, uint64_t turn) {
   load.lastUploadTurn = turn;
   loader->clear();
   loader.reset();
+  startPage(load, number - 1 + kPagesInFlight);
 }
 
 // Uploads the next page when it has arrived and no page went up this turn;
@@ -136,11 +152,11 @@ void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, cons
   load.prefix = prefix;
   load.renderer = &renderer;
   for (uint32_t n = 1; n <= pageCount; ++n) {
-    const std::string page = pageName(prefix, n);
-    const media::ReadAhead::Files files = pageFiles(page, storage);
-    load.pngFiles.push_back(files.front().first);
-    load.pageLoaders.push_back(pagesReadAhead().take(loaderName(page), files, uploadNext));
+    load.pageFileLists.push_back(pageFiles(pageName(prefix, n), storage));
+    load.pngFiles.push_back(load.pageFileLists.back().front().first);
   }
+  load.pageLoaders.resize(pageCount);
+  for (std::size_t index = 0; index < kPagesInFlight; ++index) startPage(load, index);
   const uint64_t turn = core::Loop::current().frameCount();
   // A first page read ahead may be here already: it goes up now rather than a turn later.
   if (pageCount > 0 && load.pageLoaders.front()->arrived() && load.lastUploadTurn != turn) {

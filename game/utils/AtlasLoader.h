@@ -14,8 +14,9 @@ namespace game {
 // Loads the page files of one atlas set (prefix<n>.png and prefix<n>.xml in
 // app storage) off the main thread and makes their atlases, each page
 // texture bound to its PNG file so that it comes back after a lost context.
-// Pages decode side by side and are uploaded in page order, at most one a
-// loop turn, so that a large set never stalls one frame with all its pages.
+// Pages decode side by side, a few at a time, and are uploaded in page
+// order, at most one a loop turn, so that a large set never stalls one
+// frame with all its pages nor holds them all decoded at once.
 // One load at a time; a new one may start inside the callback.
 class AtlasLoader {
  public:
