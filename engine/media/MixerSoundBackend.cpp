@@ -18,6 +18,7 @@ struct CallbackTarget {
   core::Scheduler* scheduler = nullptr;
   std::weak_ptr<MixerSoundBackend> backend;
   std::atomic<uint64_t>* serials = nullptr;
+  std::atomic<uint64_t>* streamSerial = nullptr;
   int channels = 0;
 };
 CallbackTarget target;
@@ -27,7 +28,7 @@ int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(
 
 }  // namespace
 
-std::shared_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels, std::string& error) {
+std::shared_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels, std::string& error, double streamedSeconds) {
   if (backendOpen) {
     error = "the mixer is already open";
     return nullptr;
@@ -46,25 +47,32 @@ std::shared_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels, std::st
     return nullptr;
   }
   channels = Mix_AllocateChannels(std::max(1, channels));
-  std::shared_ptr<MixerSoundBackend> backend(new MixerSoundBackend(channels, core::Loop::current().scheduler()));
-  target = {&backend->scheduler_, backend, backend->serials_.get(), channels};
+  std::shared_ptr<MixerSoundBackend> backend(
+      new MixerSoundBackend(channels, core::Loop::current().scheduler(), streamedSeconds));
+  target = {&backend->scheduler_, backend, backend->serials_.get(), &backend->streamSerial_, channels};
   backendOpen = true;
   // Set under the mixer's lock, so the audio thread sees the target filled in.
   Mix_ChannelFinished(&MixerSoundBackend::channelFinished);
+  Mix_HookMusicFinished(&MixerSoundBackend::streamFinished);
   return backend;
 }
 
-MixerSoundBackend::MixerSoundBackend(int channels, core::Scheduler& scheduler)
+MixerSoundBackend::MixerSoundBackend(int channels, core::Scheduler& scheduler, double streamedSeconds)
     : scheduler_(scheduler), channels_(static_cast<std::size_t>(channels)),
-      serials_(new std::atomic<uint64_t>[static_cast<std::size_t>(channels)]) {
+      serials_(new std::atomic<uint64_t>[static_cast<std::size_t>(channels)]), streamedSeconds_(streamedSeconds) {
   for (int i = 0; i < channels; ++i) serials_[i] = 0;
 }
 
 MixerSoundBackend::~MixerSoundBackend() {
   // After this returns the callback is not running and never runs again.
   Mix_ChannelFinished(nullptr);
+  Mix_HookMusicFinished(nullptr);
   Mix_HaltChannel(-1);
-  for (auto& [id, clip] : clips_) Mix_FreeChunk(clip.chunk);
+  Mix_HaltMusic();
+  for (auto& [id, clip] : clips_) {
+    if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    if (clip.stream) Mix_FreeMusic(clip.stream);
+  }
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -81,6 +89,26 @@ void MixerSoundBackend::channelFinished(int channel) {
   });
 }
 
+void MixerSoundBackend::streamFinished() {
+  // Audio thread, mixer lock held; or inside a halt.
+  if (!target.scheduler || !target.streamSerial) return;
+  const uint64_t serial = target.streamSerial->load();
+  target.scheduler->post([backend = target.backend, serial] {
+    if (auto self = backend.lock()) self->streamEnded(serial);
+  });
+}
+
+void MixerSoundBackend::streamEnded(uint64_t serial) {
+  if (!stream_.busy || stream_.serial != serial) return;
+  stream_.busy = false;
+  reportNaturalEnd(stream_.playback);
+}
+
+void MixerSoundBackend::haltStream() {
+  stream_.busy = false;
+  Mix_HaltMusic();
+}
+
 void MixerSoundBackend::finished(int channel, uint64_t serial) {
   Channel& c = channels_[static_cast<std::size_t>(channel)];
   // A stop or a newer start has already moved the channel on.
@@ -91,7 +119,13 @@ void MixerSoundBackend::finished(int channel, uint64_t serial) {
 
 std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& file, std::string& error) {
   Clip loaded;
-  if (file.extension() == ".ogg") {
+  if (file.extension() == ".ogg" && OggPcm::seconds(file).value_or(0) > streamedSeconds_) {
+    loaded.stream = Mix_LoadMUS(file.c_str());
+    if (!loaded.stream) {
+      error = file.filename().string() + ": " + Mix_GetError();
+      return std::nullopt;
+    }
+  } else if (file.extension() == ".ogg") {
     // Decoded here into a buffer of the song's own length: the mixer's
     // loader grows its buffer as it goes and holds two copies at the end.
     std::optional<OggPcm> pcm = OggPcm::decode(file, error);
@@ -106,8 +140,8 @@ std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& f
     }
   }
   // Other files, and songs in another rate or layout, which the mixer converts.
-  if (!loaded.chunk && loaded.samples.empty()) loaded.chunk = Mix_LoadWAV(file.c_str());
-  if (!loaded.chunk) {
+  if (!loaded.stream && !loaded.chunk && loaded.samples.empty()) loaded.chunk = Mix_LoadWAV(file.c_str());
+  if (!loaded.stream && !loaded.chunk) {
     error = file.filename().string() + ": " + Mix_GetError();
     return std::nullopt;
   }
@@ -122,17 +156,32 @@ void MixerSoundBackend::freeClip(ClipId clip) {
   if (found == clips_.end()) return;
   for (std::size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].busy && channels_[i].clip == clip) halt(static_cast<int>(i));
-  Mix_FreeChunk(found->second.chunk);
+  if (stream_.busy && stream_.clip == clip) haltStream();
+  if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+  if (found->second.stream) Mix_FreeMusic(found->second.stream);
   clips_.erase(found);
 }
 
 std::optional<PlaybackId> MixerSoundBackend::play(ClipId clip, double volume) {
   Mix_Chunk* chunk = nullptr;
+  _Mix_Music* stream = nullptr;
   {
     std::lock_guard lock(clipsMutex_);
     const auto found = clips_.find(clip);
     if (found == clips_.end()) return std::nullopt;
     chunk = found->second.chunk;
+    stream = found->second.stream;
+  }
+  if (stream) {
+    // One stream, like a channel: none while it plays.
+    if (stream_.busy) return std::nullopt;
+    stream_.serial = ++streamSerial_;
+    Mix_VolumeMusic(mixerVolume(volume));
+    if (Mix_PlayMusic(stream, 0) < 0) return std::nullopt;
+    stream_.busy = true;
+    stream_.playback = ++lastPlayback_;
+    stream_.clip = clip;
+    return stream_.playback;
   }
   const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.busy; });
   if (free == channels_.end()) return std::nullopt;
@@ -157,11 +206,13 @@ void MixerSoundBackend::halt(int channel) {
 }
 
 void MixerSoundBackend::stop(PlaybackId playback) {
-  if (Channel* c = channelOf(playback)) halt(static_cast<int>(c - channels_.data()));
+  if (stream_.busy && stream_.playback == playback) haltStream();
+  else if (Channel* c = channelOf(playback)) halt(static_cast<int>(c - channels_.data()));
 }
 
 void MixerSoundBackend::setVolume(PlaybackId playback, double volume) {
-  if (Channel* c = channelOf(playback)) Mix_Volume(static_cast<int>(c - channels_.data()), mixerVolume(volume));
+  if (stream_.busy && stream_.playback == playback) Mix_VolumeMusic(mixerVolume(volume));
+  else if (Channel* c = channelOf(playback)) Mix_Volume(static_cast<int>(c - channels_.data()), mixerVolume(volume));
 }
 
 MixerSoundBackend::Channel* MixerSoundBackend::channelOf(PlaybackId playback) {

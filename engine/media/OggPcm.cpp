@@ -54,4 +54,13 @@ std::optional<OggPcm> OggPcm::decode(const std::filesystem::path& file, std::str
   return pcm;
 }
 
+std::optional<double> OggPcm::seconds(const std::filesystem::path& file) {
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return std::nullopt;
+  const double total = ov_time_total(&vf, -1);
+  ov_clear(&vf);
+  if (total < 0) return std::nullopt;
+  return total;
+}
+
 }  // namespace media

@@ -20,6 +20,9 @@ struct OggPcm {
   // None, with the reason in error, when the file cannot be read or decoded
   // or changes its rate or channels part way through.
   static std::optional<OggPcm> decode(const std::filesystem::path& file, std::string& error);
+  // How long the file plays, from its headers and last page alone; none when
+  // it cannot be read as OGG Vorbis.
+  static std::optional<double> seconds(const std::filesystem::path& file);
 };
 
 }  // namespace media

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "LoopPump.h"
 #include "TempDir.h"
@@ -67,6 +68,45 @@ TEST_F(MixerBackendTest, PlaysARealClipToItsNaturalEndAndAStoppedOneReportsNone)
   // The channels are free again.
   for (int i = 0; i < 4; ++i) EXPECT_NE(beep->play(), nullptr) << i;
   EXPECT_EQ(beep->play(), nullptr);
+}
+
+TEST_F(MixerBackendTest, ALongClipStreamsOnTheOneMusicStreamWhichLikeAChannelServesOnePlaybackAtATime) {
+  core::Loop loop;
+  TempDir dir;
+  std::filesystem::copy_file(MOSSBANK_SOURCE_ASSETS "/sounds/soundfx1.ogg", dir / "tune.ogg");
+  std::filesystem::copy_file(MOSSBANK_SOURCE_ASSETS "/sounds/soundfx1.ogg", dir / "other.ogg");
+  std::string error;
+  // So short a streaming length makes a jingle stream, as a song would.
+  const auto backend = MixerSoundBackend::open(2, error, 0.01);
+  ASSERT_NE(backend, nullptr) << error;
+  SoundLibrary library(dir.path(), backend);
+  const auto tune = library.sound("tune");
+  const auto other = library.sound("other");
+  ASSERT_TRUE(tune && other) << library.errorOf("tune") << library.errorOf("other");
+
+  const auto first = tune->play();
+  ASSERT_NE(first, nullptr);
+  int firstEnds = 0;
+  first->complete.add([&] { ++firstEnds; });
+  EXPECT_EQ(other->play(), nullptr) << "the stream is taken";
+  ASSERT_TRUE(pumpUntil(loop, [&] { return firstEnds > 0; })) << "the streamed clip never ended";
+
+  // Free again; a stopped playback reports no end, and the stream serves the next.
+  const auto stopped = other->play(0.5);
+  ASSERT_NE(stopped, nullptr);
+  int stoppedEnds = 0;
+  stopped->complete.add([&] { ++stoppedEnds; });
+  stopped->stop();
+  const auto again = tune->play();
+  ASSERT_NE(again, nullptr);
+  int againEnds = 0;
+  again->complete.add([&] { ++againEnds; });
+  ASSERT_TRUE(pumpUntil(loop, [&] { return againEnds > 0; }));
+  pumpFor(loop, std::chrono::milliseconds(100));
+  EXPECT_EQ(firstEnds, 1);
+  EXPECT_EQ(stoppedEnds, 0);
+  EXPECT_EQ(againEnds, 1);
+  EXPECT_FALSE(again->playing());
 }
 
 TEST_F(MixerBackendTest, AnUndecodableFileIsAnError) {
