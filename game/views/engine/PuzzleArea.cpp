@@ -126,9 +126,6 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   std::vector<vec::DisplayObjectPtr> packing = images;
   packing.insert(packing.end(), shadows.begin(), shadows.end());
   packing.insert(packing.end(), glows.begin(), glows.end());
-  // Shelves of bitmaps of like height leave the least of their page empty.
-  std::stable_sort(packing.begin(), packing.end(),
-                   [](const vec::DisplayObjectPtr& a, const vec::DisplayObjectPtr& b) { return a->height() > b->height(); });
 
   // Once on its page a bitmap of a piece goes, rather than sit beside the
   // page's texture; the page is never held whole.
