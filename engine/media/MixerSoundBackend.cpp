@@ -120,11 +120,9 @@ void MixerSoundBackend::finished(int channel, uint64_t serial) {
 std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& file, std::string& error) {
   Clip loaded;
   if (file.extension() == ".ogg" && OggPcm::seconds(file).value_or(0) > streamedSeconds_) {
-    loaded.stream = Mix_LoadMUS(file.c_str());
-    if (!loaded.stream) {
-      error = file.filename().string() + ": " + Mix_GetError();
-      return std::nullopt;
-    }
+    // Opened at its first playback, on the main thread: the mixer's loader
+    // leaves per-thread error state behind on any other thread.
+    loaded.streamFile = file;
   } else if (file.extension() == ".ogg") {
     // Decoded here into a buffer of the song's own length: the mixer's
     // loader grows its buffer as it goes and holds two copies at the end.
@@ -140,8 +138,9 @@ std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& f
     }
   }
   // Other files, and songs in another rate or layout, which the mixer converts.
-  if (!loaded.stream && !loaded.chunk && loaded.samples.empty()) loaded.chunk = Mix_LoadWAV(file.c_str());
-  if (!loaded.stream && !loaded.chunk) {
+  const bool streamed = !loaded.streamFile.empty();
+  if (!streamed && !loaded.chunk && loaded.samples.empty()) loaded.chunk = Mix_LoadWAV(file.c_str());
+  if (!streamed && !loaded.chunk) {
     error = file.filename().string() + ": " + Mix_GetError();
     return std::nullopt;
   }
@@ -169,8 +168,11 @@ std::optional<PlaybackId> MixerSoundBackend::play(ClipId clip, double volume) {
     std::lock_guard lock(clipsMutex_);
     const auto found = clips_.find(clip);
     if (found == clips_.end()) return std::nullopt;
-    chunk = found->second.chunk;
-    stream = found->second.stream;
+    Clip& held = found->second;
+    if (!held.streamFile.empty() && !held.stream) held.stream = Mix_LoadMUS(held.streamFile.c_str());
+    if (!held.streamFile.empty() && !held.stream) return std::nullopt;
+    chunk = held.chunk;
+    stream = held.stream;
   }
   if (stream) {
     // One stream, like a channel: none while it plays.

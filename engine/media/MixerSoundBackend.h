@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +67,8 @@ class MixerSoundBackend final : public SoundBackend, public std::enable_shared_f
   std::mutex clipsMutex_;
   struct Clip {
     Mix_Chunk* chunk = nullptr;
+    // A streamed clip's file, and its stream once it has first played.
+    std::filesystem::path streamFile;
     _Mix_Music* stream = nullptr;
     // The samples of a clip decoded here; the chunk only points at them.
     std::vector<int16_t> samples;
