@@ -124,7 +124,7 @@ std::optional<ClipId> MixerSoundBackend::loadClip(const std::filesystem::path& f
     // leaves per-thread error state behind on any other thread.
     loaded.streamFile = file;
   } else if (file.extension() == ".ogg") {
-    // Decoded here into a buffer of the song's own length: the mixer's
+    // Decoded here into a buffer of the clip's own length: the mixer's
     // loader grows its buffer as it goes and holds two copies at the end.
     std::optional<OggPcm> pcm = OggPcm::decode(file, error);
     if (!pcm) return std::nullopt;

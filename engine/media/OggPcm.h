@@ -10,7 +10,7 @@ namespace media {
 
 // An OGG Vorbis file decoded whole to interleaved signed 16-bit samples in
 // the machine's byte order. The buffer is sized from the file's own length
-// before decoding, so a song never needs the second, growing copy a decoder
+// before decoding, so a clip never needs the second, growing copy a decoder
 // that does not know the length makes on its way.
 struct OggPcm {
   int rate = 0;
