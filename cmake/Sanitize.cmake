@@ -11,6 +11,9 @@ if(MOSSBANK_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # Coverage for the fuzzers; the tests run the same instrumented libraries.
   add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link)
+  # Line tables are all a finding's stack trace needs; full debug info made
+  # each of the ~100 test programs 50 MB, and the build outgrew small disks.
+  add_compile_options(-gline-tables-only)
   add_link_options(${sanitizers})
 
   # The software GL driver keeps caches in its globals and never frees them;
