@@ -85,6 +85,10 @@ void GpuTexture::release() {
   source_ = {};
 }
 
+void GpuTexture::setSource(TextureSource source) {
+  if (!released_) source_ = std::move(source);
+}
+
 void GpuTexture::upload(const media::Bitmap& bitmap) {
   const int w = part_ ? part_->width : bitmap.width(), h = part_ ? part_->height : bitmap.height();
   if (bitmap.disposed() || w <= 0 || h <= 0) throw std::invalid_argument("texture from a bitmap without pixels");

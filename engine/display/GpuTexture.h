@@ -59,6 +59,10 @@ class GpuTexture {
   bool opaqueOver(int x0, int y0, int x1, int y1) const;
   // Frees the GPU memory and the source for good. Safe to repeat.
   void release();
+  // Where the texels come from after a lost context from now on: a texture
+  // first brought back by a kept bitmap can move to the file that bitmap was
+  // written to, and the bitmap go. Ignored once released.
+  void setSource(TextureSource source);
 
  private:
   friend class Renderer;

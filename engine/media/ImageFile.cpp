@@ -18,17 +18,17 @@ bool startsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> prefix)
 }
 }  // namespace
 
-ImageResult decodeImage(std::span<const uint8_t> bytes) {
+ImageResult decodeImage(std::span<const uint8_t> bytes, double leastScale) {
   if (startsWith(bytes, pngSignature)) return decodePng(bytes);
-  if (startsWith(bytes, jpegSignature)) return decodeJpeg(bytes);
+  if (startsWith(bytes, jpegSignature)) return decodeJpeg(bytes, leastScale);
   return ImageResult::failure("not a PNG or JPEG picture");
 }
 
-ImageResult loadImageFile(const std::filesystem::path& file) {
+ImageResult loadImageFile(const std::filesystem::path& file, double leastScale) {
   std::string error;
   const auto bytes = readFileBytes(file, error);
   if (!bytes) return ImageResult::failure(error);
-  ImageResult result = decodeImage(*bytes);
+  ImageResult result = decodeImage(*bytes, leastScale);
   if (!result) result.error = file.filename().string() + ": " + result.error;
   return result;
 }

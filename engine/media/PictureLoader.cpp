@@ -4,11 +4,11 @@
 
 namespace media {
 
-void PictureLoader::load(std::filesystem::path file, Callback onLoaded) {
+void PictureLoader::load(std::filesystem::path file, Callback onLoaded, double leastScale) {
   close();
-  pending_ = worker_.submit([this, file = std::move(file), onLoaded = std::move(onLoaded)](
+  pending_ = worker_.submit([this, file = std::move(file), onLoaded = std::move(onLoaded), leastScale](
                                 const std::atomic<bool>&) -> WorkerQueue::Continuation {
-    ImageResult result = loadImageFile(file);
+    ImageResult result = loadImageFile(file, leastScale);
     return [this, result = std::move(result), onLoaded] {
       pending_.reset();
       picture_ = result.bitmap;

@@ -17,8 +17,10 @@ class PictureLoader {
   using Callback = std::function<void(const ImageResult&)>;
 
   // onLoaded runs once on a later loop turn, with the picture or the reason
-  // there is none. A load already in progress is closed first.
-  void load(std::filesystem::path file, Callback onLoaded);
+  // there is none. A load already in progress is closed first. A JPEG that
+  // will be shown at `leastScale` or smaller may come decoded smaller
+  // (see decodeJpeg).
+  void load(std::filesystem::path file, Callback onLoaded, double leastScale = 1);
   bool loading() const { return pending_.has_value(); }
   // The picture of the last completed load; null after unload or a failure.
   const BitmapPtr& picture() const { return picture_; }

@@ -38,13 +38,15 @@ media::BitmapPtr standInPicture() {
 void onLoaded(const media::ImageResult& result) {
   State& s = state();
   media::BitmapPtr picture = result.bitmap;
+  double scale = result.scale;
   if (!picture) {
     std::fprintf(stderr, "mossbank: level picture unreadable (%s); using a stand-in\n", result.error.c_str());
     picture = standInPicture();
+    scale = 1;
   }
   const auto receiver = std::move(s.callback);
   s.callback = nullptr;
-  if (receiver) receiver(picture);
+  if (receiver) receiver(picture, scale);
   picture->dispose();
   // A receiver that asked for the next picture has a load under way: leave it running.
   if (!s.loader.loading()) Janitor::cleanUpConnection(s.loader);
@@ -60,14 +62,14 @@ void ImagePrepairUtil::prepare(std::shared_ptr<LevelRecord> record) {
 
 std::shared_ptr<LevelRecord> ImagePrepairUtil::getPreparedObject() { return state().useLevelObject; }
 
-void ImagePrepairUtil::requestBitmap(Receiver receiver) {
+void ImagePrepairUtil::requestBitmap(Receiver receiver, double leastScale) {
   State& s = state();
   s.callback = std::move(receiver);
   if (const auto& held = s.loader.picture()) held->dispose();
   Janitor::cleanUpConnection(s.loader);
   const uint32_t level = s.useLevelObject ? s.useLevelObject->level : 1;
   const auto path = plat::AppStorage::instance().assetPathOf("images/" + std::to_string(level) + ".jpg");
-  s.loader.load(path.value_or("images/missing.jpg"), onLoaded);
+  s.loader.load(path.value_or("images/missing.jpg"), onLoaded, leastScale);
 }
 
 void ImagePrepairUtil::reset() {

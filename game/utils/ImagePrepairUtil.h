@@ -12,7 +12,9 @@ namespace game {
 // level's packaged picture on request. Static only.
 class ImagePrepairUtil {
  public:
-  using Receiver = std::function<void(const media::BitmapPtr& picture)>;
+  // `scale`: the picture's pixels per pixel of its file; below 1 when it
+  // was decoded smaller (see requestBitmap).
+  using Receiver = std::function<void(const media::BitmapPtr& picture, double scale)>;
 
   ImagePrepairUtil() = delete;
 
@@ -25,7 +27,9 @@ class ImagePrepairUtil {
   // on a later loop turn, with the picture, which is meant to be drawn
   // smoothed. A receiver of an earlier request not yet answered is dropped.
   // The picture is lent for the call only: its pixels are released after it.
-  static void requestBitmap(Receiver receiver);
+  // A picture to be shown at `leastScale` of its size or smaller may come
+  // decoded smaller, though never below that.
+  static void requestBitmap(Receiver receiver, double leastScale = 1);
 
   // Back to program start: no current row, no load (for tests).
   static void reset();

@@ -77,10 +77,13 @@ void GamePlayView::build() {
 
   const uint64_t visit = visit_;
   const std::weak_ptr<DisplayObject> self = weak_from_this();
-  ImagePrepairUtil::requestBitmap([self, visit](const media::BitmapPtr& picture) {
-    auto view = std::static_pointer_cast<GamePlayView>(self.lock());
-    if (view && view->visit_ == visit) view->onPicture(picture);
-  });
+  // The picture is only ever drawn at fit or smaller, so it may decode smaller.
+  ImagePrepairUtil::requestBitmap(
+      [self, visit](const media::BitmapPtr& picture, double scale) {
+        auto view = std::static_pointer_cast<GamePlayView>(self.lock());
+        if (view && view->visit_ == visit) view->onPicture(picture, scale);
+      },
+      fit());
 }
 
 void GamePlayView::buildHud() {
@@ -197,8 +200,8 @@ void GamePlayView::connectControls() {
   panelOpenButton->triggered.add(this, [this] { openPanel(0); });
 }
 
-void GamePlayView::onPicture(const media::BitmapPtr& picture) {
-  gameEngine->loadPuzzles(picture);
+void GamePlayView::onPicture(const media::BitmapPtr& picture, double scale) {
+  gameEngine->loadPuzzles(picture, scale);
   // Decoding the music would hold up the frame that builds the level, and
   // its samples, asked for only now, never sit beside the build's pictures;
   // they are in long before the cross-fade ends and the music starts.

@@ -138,7 +138,7 @@ class GamePlayView : public BasicView, public TimeTextHolder {
   void buildMenu();
   void buildFactPanel();
   void connectControls();
-  void onPicture(const media::BitmapPtr& picture);
+  void onPicture(const media::BitmapPtr& picture, double scale);
   void endHint();
   void startPlaying();
   // The whole level picture where the solved pieces lie, for the hint and the super hint.

@@ -491,6 +491,24 @@ TEST_F(ContextLoss, EveryTextureIsRebuiltFromItsSource) {
   EXPECT_EQ(px.getPixel32(52, 30), 0xFFFF00FFu);
 }
 
+TEST_F(ContextLoss, ATextureMovedFromItsBitmapToAFileComesBackFromTheFile) {
+  Frame f;
+  auto& r = f.gpu.renderer;
+  auto drawn = std::make_shared<media::Bitmap>(32, 32, true, 0xFF00FF00);
+  const gpu::TexturePtr texture = gpu::Texture::fromBitmap(r, drawn);
+  f.stage->addChild(std::make_shared<Image>(texture));
+  texture->page()->setSource(gpu::TextureSource::file(writePng("levelBitmap.png", 0xFF0000FF)));
+  drawn->dispose();
+  EXPECT_EQ(r.simulateContextLoss(), 0);
+  EXPECT_EQ(f.draw(0).getPixel32(10, 10), 0xFF0000FFu);
+
+  // A released texture stays released, whatever it is given.
+  texture->page()->release();
+  texture->page()->setSource(gpu::TextureSource::file(writePng("other.png", 0xFFFF0000)));
+  EXPECT_EQ(r.simulateContextLoss(), 0);
+  EXPECT_TRUE(texture->page()->released());
+}
+
 TEST_F(ContextLoss, ACorruptFileLeavesTheTextureEmptyWithoutFailing) {
   Frame f;
   const auto file = dir.write("broken.png", "not a picture");

@@ -65,6 +65,71 @@ TEST_F(GameEngineLoadTest, TheLevelTextureIsThePictureAtFitOnAPowerOfTwoCanvasWr
   EXPECT_EQ(engine.simulateContextLoss(), 0) << "every texture, the level's included, comes back";
 }
 
+TEST_F(GameEngineLoadTest, AnUnwrittenLevelFileLeavesTheDrawnPictureToBringTheTextureBack) {
+  const auto file = plat::AppStorage::instance().pathOf("levelBitmap.png");
+  ASSERT_TRUE(file);
+  std::filesystem::remove(*file);
+  std::filesystem::create_directory(*file);  // where the file should go: the write fails
+  load(1);
+  EXPECT_TRUE(std::filesystem::is_directory(*file));
+  EXPECT_EQ(engine.simulateContextLoss(), 0);
+  std::filesystem::remove(*file);
+}
+
+// The game decodes the picture only as large as it is shown; the level cut
+// from it must be the one cut from the whole picture.
+TEST_F(GameEngineLoadTest, APictureDecodedSmallerCutsTheSameLevelFromTheSamePicture) {
+  struct Cut {
+    std::vector<core::Rect> pieces;
+    media::BitmapPtr levelPicture;
+  };
+  const auto cut = [&](double leastScale) {
+    pictureLeastScale = leastScale;
+    GameEngine& loaded = load(2, 5);
+    Cut result;
+    for (const auto& piece : loaded.dragItems) {
+      const gpu::TexturePtr image = AssetsManager::getInstance().getTexture(piece->name());
+      result.pieces.push_back({piece->x(), piece->y(), image->width(), image->height()});
+    }
+    result.levelPicture = media::loadImageFile(*plat::AppStorage::instance().pathOf("levelBitmap.png")).bitmap;
+    field->clearAll();
+    field->destroy();
+    field->removeFromParent(true);
+    field.reset();
+    return result;
+  };
+  const double fit = AssetsManager::fitInRatio;
+  ASSERT_LE(fit, 0.5) << "the rig's stage must show the picture at half size or less";
+  const Cut whole = cut(1);
+  const Cut small = cut(fit);
+  ASSERT_LT(decodedPicture(1, fit).bitmap->width(), 1761 / 2) << "decoded smaller";
+
+  ASSERT_EQ(small.pieces.size(), whole.pieces.size());
+  for (std::size_t i = 0; i < whole.pieces.size(); ++i) {
+    EXPECT_DOUBLE_EQ(small.pieces[i].x, whole.pieces[i].x) << i;
+    EXPECT_DOUBLE_EQ(small.pieces[i].y, whole.pieces[i].y) << i;
+    EXPECT_NEAR(small.pieces[i].width, whole.pieces[i].width, 1) << i;
+    EXPECT_NEAR(small.pieces[i].height, whole.pieces[i].height, 1) << i;
+  }
+  ASSERT_TRUE(whole.levelPicture && small.levelPicture);
+  ASSERT_EQ(small.levelPicture->width(), whole.levelPicture->width());
+  ASSERT_EQ(small.levelPicture->height(), whole.levelPicture->height());
+  // Two ways of shrinking a picture four times differ a little, pixel by
+  // pixel; a misplaced or misscaled picture differs by far more.
+  double difference = 0;
+  int covered = 0;
+  for (int y = 0; y < whole.levelPicture->height(); ++y)
+    for (int x = 0; x < whole.levelPicture->width(); ++x) {
+      const uint32_t a = whole.levelPicture->getPixel32(x, y), b = small.levelPicture->getPixel32(x, y);
+      ASSERT_EQ(a >> 24 == 0, b >> 24 == 0) << "the same reach, at " << x << ", " << y;
+      if (a >> 24 == 0) continue;
+      ++covered;
+      for (int shift : {0, 8, 16}) difference += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+    }
+  EXPECT_GT(covered, 400 * 300);
+  EXPECT_LT(difference / (3.0 * covered), 6) << "the same picture, filtered alike";
+}
+
 TEST_F(GameEngineLoadTest, ClearAllReleasesEveryPieceContainerAndTextureItRegistered) {
   GameEngine& field = load(1, 2, 1, true);
   // Solved: the first hand-over links everything into one group.

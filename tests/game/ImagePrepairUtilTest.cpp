@@ -58,9 +58,9 @@ TEST_F(ImagePrepairUtilTest, OnlyTheSecondOfTwoRequestsIsAnsweredWithItsLevelsPi
   ImagePrepairUtil::prepare(levels[0]);
   int firstCalls = 0, secondCalls = 0;
   media::BitmapPtr kept;
-  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr&) { ++firstCalls; });
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr&, double) { ++firstCalls; });
   ImagePrepairUtil::prepare(levels[1]);
-  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture, double) {
     ++secondCalls;
     kept = picture;
     EXPECT_EQ(picture->width(), 1761);
@@ -91,12 +91,12 @@ TEST_F(ImagePrepairUtilTest, TheAnswerIsThePictureOfTheLevelCurrentAtTheRequest)
 
   ImagePrepairUtil::prepare(levels[1]);
   bool level2Shown = false, level3Shown = false;
-  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture, double) {
     level2Shown = matches(*picture, *level2.bitmap);
     // A receiver may ask for the next picture while it holds this one.
     ImagePrepairUtil::prepare(levels[2]);
     ImagePrepairUtil::requestBitmap(
-        [&](const media::BitmapPtr& next) { level3Shown = matches(*next, *level3.bitmap); });
+        [&](const media::BitmapPtr& next, double) { level3Shown = matches(*next, *level3.bitmap); });
   });
   runUntil([&] { return level3Shown; });
   EXPECT_TRUE(level2Shown);
@@ -108,7 +108,7 @@ TEST_F(ImagePrepairUtilTest, AnUnreadablePictureStillAnswersOnceWithAStandIn) {
   plat::AppStorage::instance().setAssetsDirectory(empty / "no-assets");
   ImagePrepairUtil::prepare(levels[6]);
   int calls = 0;
-  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture) {
+  ImagePrepairUtil::requestBitmap([&](const media::BitmapPtr& picture, double) {
     ++calls;
     EXPECT_EQ(picture->width(), 1761);
     EXPECT_EQ(picture->height(), 1321);

@@ -91,12 +91,14 @@ class PuzzleRig : public HeadlessGame {
     game::ImagePrepairUtil::reset();
   }
 
-  static media::BitmapPtr picture(int level) {
+  // The level's picture, decoded as small as `leastScale` allows (see decodeJpeg).
+  static media::ImageResult decodedPicture(int level, double leastScale = 1) {
     std::ifstream in(std::string(MOSSBANK_SOURCE_ASSETS) + "/images/" + std::to_string(level) + ".jpg",
                      std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return media::decodeJpeg(bytes).bitmap;
+    return media::decodeJpeg(bytes, leastScale);
   }
+  static media::BitmapPtr picture(int level) { return decodedPicture(level).bitmap; }
 
   // A level of that size class with the picture of `level`, cut with the seed, on stage.
   game::GameEngine& load(int sizeIndex, uint64_t seed = 1, int level = 1, bool solved = false) {
@@ -113,7 +115,8 @@ class PuzzleRig : public HeadlessGame {
     field->effects = effects;
     engine.stage().addChild(field);
     holdShift(solved);
-    field->loadPuzzles(picture(int(record->level)));
+    const media::ImageResult decoded = decodedPicture(int(record->level), pictureLeastScale);
+    field->loadPuzzles(decoded.bitmap, decoded.scale);
     holdShift(false);
     return *field;
   }
@@ -132,6 +135,8 @@ class PuzzleRig : public HeadlessGame {
   }
 
   std::vector<std::shared_ptr<game::LevelRecord>> levels;
+  // How small the pictures of load() may be decoded.
+  double pictureLeastScale = 1;
   std::shared_ptr<game::GameEngine> field;
   std::shared_ptr<CountingEffects> effects;
 };

@@ -48,6 +48,32 @@ TEST(Jpeg, DecodesToAnOpaqueBitmap) {
   expectNear(r.bitmap->getPixel32(56, 40), 0xF0F0F0);
 }
 
+TEST(Jpeg, APictureShownSmallerDecodesAtTheSmallestEighthThatIsNotBelowIt) {
+  const auto bytes = quadrantJpeg(100, 60);
+  struct Case {
+    double leastScale;
+    int width, height;
+  };
+  // An edge block cut short still gives a pixel: 100 x 60 at 3/8 is 38 x 23.
+  const Case cases[] = {{1, 100, 60}, {2, 100, 60}, {0.5, 50, 30}, {0.45, 50, 30},
+                        {0.375, 38, 23}, {0.3, 38, 23}, {0.01, 13, 8}, {0, 13, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leastScale);
+    const ImageResult r = decodeJpeg(bytes, c.leastScale);
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.bitmap->width(), c.width);
+    EXPECT_EQ(r.bitmap->height(), c.height);
+    EXPECT_DOUBLE_EQ(r.scale, c.width / 100.0);
+    // Each quadrant lands where it lies in the whole picture.
+    const int w = c.width, h = c.height;
+    expectNear(r.bitmap->getPixel32(w / 4, h / 4), 0xDC1E1E);
+    expectNear(r.bitmap->getPixel32(3 * w / 4, h / 4), 0x1EC828);
+    expectNear(r.bitmap->getPixel32(w / 4, 3 * h / 4), 0x1428D2);
+    expectNear(r.bitmap->getPixel32(3 * w / 4, 3 * h / 4), 0xF0F0F0);
+  }
+  EXPECT_EQ(decodeImage(bytes, 0.5).bitmap->width(), 50) << "through the signature test";
+}
+
 TEST(Jpeg, BadInputIsAnErrorValue) {
   const auto good = quadrantJpeg(64, 48);
   struct Case {

@@ -81,7 +81,8 @@ StoredBitmap store(const media::BitmapPtr& rendered, double share) {
 
 }  // namespace
 
-PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr& picture, double f) {
+PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr& picture, double f,
+                                  double pictureScale) {
   const double w = c.instanceWidth;
   const double h = c.instanceHeight;
   const double b = c.bumperWidth;
@@ -90,6 +91,8 @@ PieceBitmaps PieceBitmaps::render(const PuzzleConfig& c, const media::BitmapPtr&
   const std::shared_ptr<PuzzlePiece> outline = PuzzleDraggingItem::outlineOf(c);
   auto work = std::make_shared<vec::Sprite>();
   auto shown = std::make_shared<vec::Bitmap>(picture, true);
+  shown->setScaleX(1 / pictureScale);
+  shown->setScaleY(1 / pictureScale);
   work->addChild(shown);
   work->addChild(outline);
   shown->setMask(outline);

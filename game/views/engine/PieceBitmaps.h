@@ -31,11 +31,12 @@ struct PieceBitmaps {
   StoredBitmap shadow;
   StoredBitmap glow;
 
-  // Renders them from the picture (one pixel per design unit) at `scale`
-  // and stores each at its share. Reads nothing but its arguments and
-  // builds its own display objects, so pieces of one picture may be
-  // rendered on several threads at once.
-  static PieceBitmaps render(const PuzzleConfig& config, const media::BitmapPtr& picture, double scale);
+  // Renders them from the picture (`pictureScale` pixels per design unit)
+  // at `scale` and stores each at its share. Reads nothing but its
+  // arguments and builds its own display objects, so pieces of one picture
+  // may be rendered on several threads at once.
+  static PieceBitmaps render(const PuzzleConfig& config, const media::BitmapPtr& picture, double scale,
+                             double pictureScale = 1);
   // About the most memory one render holds at once, in bytes: its largest
   // bitmap, the glow, drawn whole with the filter's buffers and the stored
   // share beside it.

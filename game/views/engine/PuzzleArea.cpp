@@ -59,7 +59,7 @@ PuzzleArea::~PuzzleArea() {
   if (rotationRecognizer_) rotationRecognizer_->dispose();
 }
 
-void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
+void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture, double pictureScale) {
   const std::vector<PuzzleConfigPtr> configs = makeMapping();
   dragItems.clear();
 
@@ -68,16 +68,26 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
   // is restored from, the sampler clamping at that empty edge as it read the
   // empty rest of the canvas before.
   const double f = fit();
-  const int coveredWidth = static_cast<int>(std::ceil(picture->width() * f));
-  const int coveredHeight = static_cast<int>(std::ceil(picture->height() * f));
-  const int canvasWidth = static_cast<int>(nextPowerOfTwo(picture->width() * f));
-  const int canvasHeight = static_cast<int>(nextPowerOfTwo(picture->height() * f));
+  const double width = picture->width() / pictureScale * f, height = picture->height() / pictureScale * f;
+  const int coveredWidth = static_cast<int>(std::ceil(width));
+  const int coveredHeight = static_cast<int>(std::ceil(height));
+  const int canvasWidth = static_cast<int>(nextPowerOfTwo(width));
+  const int canvasHeight = static_cast<int>(nextPowerOfTwo(height));
   vec::Bitmap scaled(picture, true);
-  scaled.setScaleX(f);
-  scaled.setScaleY(f);
+  scaled.setScaleX(f / pictureScale);
+  scaled.setScaleY(f / pictureScale);
   const media::BitmapPtr covered = Cloner::cloneBitmap4(scaled, true, 0xFFFFFF, true,
                                                         std::min(coveredWidth + 1, canvasWidth),
                                                         std::min(coveredHeight + 1, canvasHeight));
+  // Its texture goes up first, brought back by the drawn picture itself
+  // until the file is written; the drawn picture then goes while the pieces
+  // still render, rather than sit beside their bitmaps to the end.
+  const auto file = plat::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
+  if (AssetsManager::renderer)
+    levelTexture =
+        gpu::Texture::fromBitmapPart(*AssetsManager::renderer, *covered,
+                                     gpu::GpuTexture::Part::covering(coveredWidth, coveredHeight, *covered),
+                                     gpu::TextureSource::keptBitmap(covered));
 
   // The pieces' bitmaps, beside the level file's encoding, the longest job.
   // A piece's render holds several bitmaps larger than the piece, so only as
@@ -93,24 +103,19 @@ void PuzzleArea::loadPuzzles(const media::BitmapPtr& picture) {
       configs.size() + 1,
       [&](std::size_t job) {
         if (job > 0) {
-          rendered[job - 1] = PieceBitmaps::render(*configs[job - 1], picture, f);
+          rendered[job - 1] = PieceBitmaps::render(*configs[job - 1], picture, f, pictureScale);
           return;
         }
         std::vector<uint8_t> png = media::encodePng(*covered, canvasWidth, canvasHeight);
-        saved = !png.empty() && files.saveToFile(png, LEVEL_BITMAP_FILE);
+        saved = !png.empty() && files.saveToFile(png, LEVEL_BITMAP_FILE) && file;
+        // Nothing reads it until the renders are done: the texture is not
+        // drawn, let alone restored, before this call returns.
+        if (saved) covered->dispose();
       },
       piecesAtOnce + 1);
   picture->dispose();
-
-  const auto file = plat::AppStorage::instance().pathOf(LEVEL_BITMAP_FILE);
-  if (AssetsManager::renderer) {
-    const auto part = gpu::GpuTexture::Part::covering(coveredWidth, coveredHeight, *covered);
-    // Unsaved, the drawn picture itself must stay to bring the texture back.
-    levelTexture = gpu::Texture::fromBitmapPart(
-        *AssetsManager::renderer, *covered, part,
-        saved && file ? gpu::TextureSource::file(*file) : gpu::TextureSource::keptBitmap(covered));
-  }
-  if (saved) covered->dispose();
+  // Unsaved, the drawn picture itself stays to bring the texture back.
+  if (saved && levelTexture) levelTexture->page()->setSource(gpu::TextureSource::file(*file));
 
   std::vector<vec::DisplayObjectPtr> images, shadows, glows;
   for (std::size_t i = 0; i < configs.size(); ++i) {

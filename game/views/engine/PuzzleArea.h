@@ -44,10 +44,11 @@ class PuzzleArea : public PuzzleAreaBaseSnaps {
 
   ~PuzzleArea() override;
 
-  // Cuts the picture (one pixel per design unit) into pieces, packs their
-  // images into in-memory atlases, writes the level texture and its file,
-  // and turns input on. The picture is only lent: its pixels are released.
-  void loadPuzzles(const media::BitmapPtr& picture);
+  // Cuts the picture (`pictureScale` pixels per design unit) into pieces,
+  // packs their images into in-memory atlases, writes the level texture and
+  // its file, and turns input on. The picture is only lent: its pixels are
+  // released.
+  void loadPuzzles(const media::BitmapPtr& picture, double pictureScale = 1);
   // Input off: the touch handler and the rotation recogniser go.
   virtual void destroy();
 
