@@ -8,10 +8,10 @@
 
 #include "Desktop.h"
 #include "FrameStats.h"
-#include "LargeBuffers.h"
 #include "Options.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/Faults.h"
+#include "core/Heap.h"
 #include "core/LoadTimes.h"
 #include "game/MossbankGame.h"
 #include "game/host/GameHost.h"
@@ -87,7 +87,7 @@ int runGame(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::returnLargeBuffersToTheSystem();
+  core::returnLargeBuffersToTheSystem();
   plat::AppStorage::nameApp(kNames);
   core::Faults::setProgramName(kNames.name);
   app::Options options;

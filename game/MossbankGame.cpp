@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Faults.h"
+#include "core/Heap.h"
 #include "core/LoadTimes.h"
 #include "core/Loop.h"
 #include "display/BitmapFont.h"
@@ -257,6 +258,8 @@ void MossbankGame::finishLoading() {
                                          }});
   }
   AssetsManager::getInstance().dropReadAhead();
+  // What the start-up's pictures and page builds left freed need not stay resident.
+  core::releaseFreedHeap();
   // The menu lies on the root since step 9 and shows as the splash fades.
   mainMenu->onPreActivate();
   mainMenu->onActivate();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Faults.h"
+#include "core/Heap.h"
 #include "core/LoadTimes.h"
 #include "core/Loop.h"
 #include "game/LoadingBoxPopup.h"
@@ -67,6 +68,8 @@ void ScreenSwitch::startLoad(const BasicViewPtr& target) {
   loadTimer_ = core::setTimeout(
       [this, target] {
         loadTimer_ = 0;
+        // What the last screens left freed goes back before this load adds its peak.
+        core::releaseFreedHeap();
         loadStartMs_ = core::LoadTimes::nowMillis();
         try {
           target->load();
@@ -105,6 +108,7 @@ void ScreenSwitch::onFadeOutComplete(const BasicViewPtr& old) {
   const bool leavesMenuPair = (old == mainMenu_ && newView != selection_) || (old == selection_ && newView != mainMenu_);
   if (leavesMenuPair && mainMenu_) mainMenu_->unload();
   if (!inMenuPair(old.get())) old->unload();
+  core::releaseFreedHeap();
 }
 
 void ScreenSwitch::onFadeInComplete(const BasicViewPtr& target) {

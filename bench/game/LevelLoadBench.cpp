@@ -28,13 +28,18 @@ struct LoadScene {
     auto record = std::make_shared<game::LevelRecord>(*game::makeLevelTable()[23]);
     record->sizeIndex = 4;  // 24 pieces
     game::ImagePrepairUtil::prepare(record);
-    picture = media::loadImageFile(std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "images" / "24.jpg").bitmap;
+    // Decoded as the gameplay screen has it, only as large as it is shown.
+    const media::ImageResult decoded = media::loadImageFile(
+        std::filesystem::path(MOSSBANK_SOURCE_ASSETS) / "images" / "24.jpg", game::AssetsManager::fitInRatio);
+    picture = decoded.bitmap;
+    pictureScale = decoded.scale;
   }
   // A fresh copy each time: the load releases the picture it is lent.
   media::BitmapPtr lend() const { return std::make_shared<media::Bitmap>(*picture); }
 
   PlayViewRig rig;
   media::BitmapPtr picture;
+  double pictureScale = 1;
 };
 
 void BM_LevelLoad(benchmark::State& state) {
@@ -45,7 +50,7 @@ void BM_LevelLoad(benchmark::State& state) {
     state.ResumeTiming();
     auto engine = std::make_shared<game::GameEngine>(game::AssetsManager::getInstance());
     scene.rig.stage().addChild(engine);
-    engine->loadPuzzles(picture);
+    engine->loadPuzzles(picture, scene.pictureScale);
     state.PauseTiming();
     engine->clearAll();
     engine->destroy();
@@ -65,7 +70,7 @@ void BM_RenderPieces(benchmark::State& state) {
   const bool acrossCores = state.range(2) != 0;
   for (auto _ : state) {
     std::vector<game::PieceBitmaps> rendered(configs.size());
-    const auto render = [&](std::size_t i) { rendered[i] = game::PieceBitmaps::render(*configs[i], scene.picture, fit); };
+    const auto render = [&](std::size_t i) { rendered[i] = game::PieceBitmaps::render(*configs[i], scene.picture, fit, scene.pictureScale); };
     if (acrossCores) {
       core::parallelFor(configs.size(), render);
     } else {

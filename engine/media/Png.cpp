@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <new>
 #include <string>
@@ -36,6 +37,60 @@ void toPremultiplied(const uint8_t* from, int width, uint32_t* to) {
   }
 }
 
+// A PNG written into memory a row at a time, top to bottom: RGBA, 8 bits
+// per channel, straight alpha.
+class RowEncoder {
+ public:
+  RowEncoder(int width, int height)
+      : ctx_(spng_ctx_new(SPNG_CTX_ENCODER)), height_(height), row_(static_cast<std::size_t>(width) * 4, 0) {
+    if (!ctx_) return;
+    spng_set_option(ctx_.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(ctx_.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+    spng_set_option(ctx_.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+    spng_ihdr ihdr{};
+    ihdr.width = static_cast<uint32_t>(width);
+    ihdr.height = static_cast<uint32_t>(height);
+    ihdr.bit_depth = 8;
+    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    ok_ = spng_set_ihdr(ctx_.get(), &ihdr) == 0 &&
+          spng_encode_image(ctx_.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) == 0;
+  }
+
+  bool ok() const { return ok_; }
+
+  // The next row: `pixels` premultiplied pixels, the rest of the row
+  // transparent; none for an empty row.
+  void write(const uint32_t* pixels, int count) {
+    if (!ok_) return;
+    std::fill(row_.begin() + static_cast<std::ptrdiff_t>(count) * 4, row_.end(), uint8_t{0});
+    if (count > 0) toStraightRgba(pixels, count, row_.data());
+    const int rc = spng_encode_row(ctx_.get(), row_.data(), row_.size());
+    ok_ = rc == 0 || (rc == SPNG_EOI && ++written_ == height_);
+    if (rc == 0) ++written_;
+  }
+
+  std::vector<uint8_t> finish() {
+    if (!ok_ || written_ != height_) return {};
+    std::size_t size = 0;
+    int error = 0;
+    void* png = spng_get_png_buffer(ctx_.get(), &size, &error);
+    if (!png || error) {
+      std::free(png);
+      return {};
+    }
+    std::vector<uint8_t> bytes(static_cast<uint8_t*>(png), static_cast<uint8_t*>(png) + size);
+    std::free(png);
+    return bytes;
+  }
+
+ private:
+  Context ctx_;
+  bool ok_ = false;
+  int height_;
+  int written_ = 0;
+  std::vector<uint8_t> row_;
+};
+
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Bitmap& bitmap) { return encodePng(bitmap, bitmap.width(), bitmap.height()); }
@@ -43,42 +98,27 @@ std::vector<uint8_t> encodePng(const Bitmap& bitmap) { return encodePng(bitmap, 
 std::vector<uint8_t> encodePng(const Bitmap& bitmap, int width, int height) {
   if (bitmap.disposed() || bitmap.width() <= 0 || bitmap.height() <= 0) return {};
   if (width < bitmap.width() || height < bitmap.height()) return {};
-  Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-  if (!ctx) return {};
-  spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
-  spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
-  spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+  RowEncoder encoder(width, height);
+  for (int y = 0; y < height && encoder.ok(); ++y) {
+    if (y < bitmap.height()) encoder.write(bitmap.row(y), bitmap.width());
+    else encoder.write(nullptr, 0);
+  }
+  return encoder.finish();
+}
 
-  spng_ihdr ihdr{};
-  ihdr.width = static_cast<uint32_t>(width);
-  ihdr.height = static_cast<uint32_t>(height);
-  ihdr.bit_depth = 8;
-  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  if (spng_set_ihdr(ctx.get(), &ihdr) != 0) return {};
-  if (spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) != 0)
-    return {};
-
-  std::vector<uint8_t> row(static_cast<std::size_t>(width) * 4, 0);
-  for (int y = 0; y < height; ++y) {
-    if (y < bitmap.height()) {
-      toStraightRgba(bitmap.row(y), bitmap.width(), row.data());
-    } else if (y == bitmap.height()) {
-      std::fill(row.begin(), row.end(), uint8_t{0});
+std::vector<uint8_t> encodePngInBands(int width, int height, int bandRows, const PaintBand& paint) {
+  if (width <= 0 || height <= 0 || bandRows <= 0) return {};
+  RowEncoder encoder(width, height);
+  try {
+    for (int top = 0; top < height && encoder.ok(); top += bandRows) {
+      Bitmap band(width, std::min(bandRows, height - top), true, 0);
+      paint(band, top);
+      for (int y = 0; y < band.height(); ++y) encoder.write(band.row(y), width);
     }
-    const int rc = spng_encode_row(ctx.get(), row.data(), row.size());
-    if (rc != 0 && !(rc == SPNG_EOI && y == height - 1)) return {};
-  }
-
-  std::size_t size = 0;
-  int error = 0;
-  void* png = spng_get_png_buffer(ctx.get(), &size, &error);
-  if (!png || error) {
-    std::free(png);
+  } catch (const std::exception&) {
     return {};
   }
-  std::vector<uint8_t> bytes(static_cast<uint8_t*>(png), static_cast<uint8_t*>(png) + size);
-  std::free(png);
-  return bytes;
+  return encoder.finish();
 }
 
 ImageResult decodePng(std::span<const uint8_t> bytes) {

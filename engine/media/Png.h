@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,13 @@ std::vector<uint8_t> encodePng(const Bitmap& bitmap);
 // transparent black, so a mostly empty image is never held whole. Empty
 // too when the image is smaller than the bitmap.
 std::vector<uint8_t> encodePng(const Bitmap& bitmap, int width, int height);
+// A width x height image painted bandRows rows at a time, top to bottom:
+// `paint` draws the rows from `top` on into a transparent bitmap of the
+// image's width (shorter at the bottom), and they are encoded before the
+// next band, so the image is never held whole. Empty for an image without
+// pixels or when `paint` throws.
+using PaintBand = std::function<void(Bitmap& band, int top)>;
+std::vector<uint8_t> encodePngInBands(int width, int height, int bandRows, const PaintBand& paint);
 
 // PNG bytes to a premultiplied bitmap. Truncated, corrupt or non-PNG input
 // and pictures larger than maxImageSide on a side give an error.

@@ -174,10 +174,10 @@ class AssetsManager {
                                                      double pageSide = DynamicAtlas::DEFAULT_CANVAS_WIDTH);
 
  private:
-  // A page built for a set whose files could not be written: kept so that
-  // the set can still be shown this run.
+  // A page built for a set, encoded: written to its files, or kept so that
+  // the set can still be shown this run when they could not be written.
   struct UnsavedPage {
-    media::BitmapPtr canvas;
+    std::shared_ptr<const std::vector<uint8_t>> png;
     std::string description;
     std::vector<std::string> names;
   };
@@ -186,7 +186,6 @@ class AssetsManager {
   // scale its build found; or why it could not be built.
   struct DrawnSet {
     std::vector<UnsavedPage> pages;
-    std::vector<std::vector<uint8_t>> pngs;
     double mainMenuRatio = std::numeric_limits<double>::quiet_NaN();
     std::string error;
   };

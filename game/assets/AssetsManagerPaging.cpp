@@ -169,16 +169,18 @@ AssetsManager::DrawnSet AssetsManager::drawPages(std::vector<vec::DisplayObjectP
   const std::vector<vec::SpritePtr> pages = organizeLayouts(std::move(items));
   DrawnSet drawn;
   drawn.pages.resize(pages.size());
-  drawn.pngs.resize(pages.size());
-  // Each page is a tree of its own, so the pages can be drawn side by side.
+  // Each page is a tree of its own, so the pages can be drawn side by side;
+  // each is drawn into its file's encoder a band at a time, so no page
+  // canvas is ever held whole.
   core::parallelFor(pages.size(), [&](std::size_t n) {
     vec::Sprite& page = *pages[n];
     const std::string file = prefix + std::to_string(n + 1);
-    DynamicAtlas::DrawnPage drawnPage =
-        DynamicAtlas::drawPage(page, DynamicAtlas::DEFAULT_CANVAS_WIDTH, 1, 0, true, false, file);
-    drawn.pages[n] = UnsavedPage{drawnPage.canvas, atlasDescriptionText(drawnPage.description->document_element()),
-                                 namesOn(page)};
-    drawn.pngs[n] = media::encodePng(*drawnPage.canvas);
+    DynamicAtlas::PageLayout layout =
+        DynamicAtlas::layOutPage(page, DynamicAtlas::DEFAULT_CANVAS_WIDTH, 1, 0, true, false, file);
+    auto png = std::make_shared<const std::vector<uint8_t>>(media::encodePngInBands(
+        layout.width, layout.height, kPageBandRows, [&layout](media::Bitmap& band, int top) { layout.paintRows(band, top); }));
+    drawn.pages[n] =
+        UnsavedPage{std::move(png), atlasDescriptionText(layout.description->document_element()), namesOn(page)};
   });
   return drawn;
 }
@@ -201,8 +203,10 @@ bool AssetsManager::storeSet(const std::string& prefix, DrawnSet drawn) {
     const UnsavedPage& page = drawn.pages[n];
     const std::string file = prefix + std::to_string(n + 1);
     if (written) {
+      // The write empties what it is given; the page's own bytes stay in case it fails.
+      std::vector<uint8_t> png = *page.png;
       std::vector<uint8_t> xml(page.description.begin(), page.description.end());
-      written = !drawn.pngs[n].empty() && services_.device.saveToFile(drawn.pngs[n], file + ".png") &&
+      written = !png.empty() && services_.device.saveToFile(png, file + ".png") &&
                 services_.device.saveToFile(xml, file + ".xml");
     }
     pageNames.push_back(page.names);
@@ -214,7 +218,6 @@ bool AssetsManager::storeSet(const std::string& prefix, DrawnSet drawn) {
     unsaved_[prefix] = std::move(drawn.pages);
     return false;
   }
-  for (UnsavedPage& page : drawn.pages) page.canvas->dispose();
   unsaved_.erase(prefix);
   services_.store.associateTextures(prefix, pageNames);
   return true;
@@ -271,8 +274,16 @@ void AssetsManager::registerLoaded(const std::string& prefix,
 
 void AssetsManager::registerUnsaved(const std::string& prefix) {
   for (const UnsavedPage& page : unsaved_[prefix]) {
-    auto atlas = std::make_shared<gpu::TextureAtlas>(gpu::Texture::fromBitmap(uploadRenderer(), page.canvas),
-                                                     page.description);
+    // The encoded page is the only copy; it is decoded for the upload and
+    // again after a lost context.
+    const media::ImageResult canvas = media::decodePng(*page.png);
+    if (!canvas) throw std::runtime_error("the page of " + prefix + " kept in memory: " + canvas.error);
+    const std::shared_ptr<const std::vector<uint8_t>> png = page.png;
+    auto atlas = std::make_shared<gpu::TextureAtlas>(
+        gpu::Texture::fromBitmap(uploadRenderer(), *canvas.bitmap,
+                                 gpu::TextureSource::reader([png] { return media::decodePng(*png).bitmap; })),
+        page.description);
+    canvas.bitmap->dispose();
     for (const std::string& name : page.names) textureAssociate_[name] = TextureAssociateEntry{atlas, nullptr, nullptr};
   }
 }

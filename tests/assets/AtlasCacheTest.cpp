@@ -338,6 +338,7 @@ TEST_F(AtlasCache, AFullDiskLeavesNoTrustedCacheAndTheGameStillRuns) {
     ASSERT_TRUE(current->load(gpu, "play_view"));
     expectSetShown(AssetsManager::mainMenuTextureNames());
     expectSetShown(AssetsManager::playViewTextureNames());
+    EXPECT_EQ(gpu.renderer.simulateContextLoss(), 0) << "the pages kept encoded come back from that copy";
     current->assets.deleteGamePlayAtlases();
     ASSERT_TRUE(current->load(gpu, "play_view"));
     expectSetShown(AssetsManager::playViewTextureNames());

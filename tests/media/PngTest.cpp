@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <random>
 
 #include "media/ImageFile.h"
@@ -78,6 +80,31 @@ TEST(Png, APaddedImageHoldsTheBitmapAtItsCornerAndTransparentBlackAroundIt) {
   EXPECT_EQ(encodePng(original, 13, 7), encodePng(original)) << "no padding is the plain encoding";
   EXPECT_TRUE(encodePng(original, 12, 8).empty()) << "narrower than the bitmap";
   EXPECT_TRUE(encodePng(original, 16, 6).empty()) << "shorter than the bitmap";
+}
+
+TEST(Png, AnImagePaintedInBandsEncodesAsTheWholeDoes) {
+  const Bitmap original = noisePicture(23, 19, true, 5);
+  const auto whole = encodePng(original);
+  for (const int bandRows : {1, 4, 7, 19, 40}) {
+    SCOPED_TRACE(bandRows);
+    std::vector<int> tops;
+    const auto banded = encodePngInBands(23, 19, bandRows, [&](Bitmap& band, int top) {
+      tops.push_back(top);
+      EXPECT_EQ(band.width(), 23);
+      EXPECT_EQ(band.height(), std::min(bandRows, 19 - top));
+      EXPECT_EQ(band.getPixel32(0, band.height() - 1), 0u) << "each band starts transparent";
+      band.copyPixels(original, {0, double(top), 23, double(band.height())}, {0, 0});
+    });
+    EXPECT_EQ(banded, whole);
+    EXPECT_EQ(int(tops.size()), (19 + bandRows - 1) / bandRows);
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())) << "top to bottom";
+  }
+  const auto failing = [](Bitmap&, int top) {
+    if (top > 0) throw std::runtime_error("out of art");
+  };
+  EXPECT_TRUE(encodePngInBands(23, 19, 8, failing).empty()) << "a band that cannot be painted";
+  EXPECT_TRUE(encodePngInBands(0, 19, 8, failing).empty());
+  EXPECT_TRUE(encodePngInBands(23, 19, 0, failing).empty());
 }
 
 std::vector<uint8_t> withByteChanged(std::vector<uint8_t> bytes, std::size_t at) {

@@ -1,4 +1,4 @@
-#include "LargeBuffers.h"
+#include "core/Heap.h"
 
 #include <cstdlib>  // names the C library
 
@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-namespace app {
+namespace core {
 
 void returnLargeBuffersToTheSystem() {
 #if defined(__GLIBC__)
@@ -15,4 +15,10 @@ void returnLargeBuffersToTheSystem() {
 #endif
 }
 
-}  // namespace app
+void releaseFreedHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace core
