@@ -15,6 +15,7 @@
 #include "display/Texture.h"
 #include "display/TextureSource.h"
 #include "game/AreYouSurePopup.h"
+#include "game/ClassicArt.h"
 #include "game/LevelTable.h"
 #include "game/MainProject.h"
 #include "game/SplashScreen.h"
@@ -258,7 +259,10 @@ void MossbankGame::finishLoading() {
                                          }});
   }
   AssetsManager::getInstance().dropReadAhead();
-  // What the start-up's pictures and page builds left freed need not stay resident.
+  // A first start drew most of the art into its atlas pages; screens parse
+  // what they make again, so the parsed art need not stay. Neither need
+  // what the start-up's pictures and page builds left freed stay resident.
+  ClassicArt::library().forgetParsed();
   core::releaseFreedHeap();
   // The menu lies on the root since step 9 and shows as the splash fades.
   mainMenu->onPreActivate();

@@ -69,6 +69,11 @@ std::shared_ptr<const ClipTemplate> Library::symbol(const std::string& name, std
   return clip;
 }
 
+void Library::forgetParsed() {
+  const std::lock_guard lock(mutex_);
+  parsed_.clear();
+}
+
 bool Library::load(const std::string& name) {
   const std::lock_guard lock(mutex_);
   std::string why;

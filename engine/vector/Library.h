@@ -38,6 +38,11 @@ class Library {
   std::vector<std::string> symbols() const;
   // Why the last create or load failed.
   std::string error() const;
+  // Drops the parsed symbols; the next create() of each parses its file
+  // again. For after a burst of art that is not made again soon, such as
+  // atlas pages drawn once: its parsed parts need not stay in memory.
+  // Instances keep what they share with their symbols.
+  void forgetParsed();
 
   const std::filesystem::path& directory() const { return directory_; }
 

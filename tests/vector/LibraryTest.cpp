@@ -84,6 +84,21 @@ TEST(Library, DrawsTheArtAsAuthored) {
   EXPECT_NEAR((inkLeft + inkRight) / 2.0, 200, 6);
 }
 
+TEST(Library, ArtForgottenIsParsedAgainAndWhatWasMadeBeforeStillDraws) {
+  vec::Library library(kFixtures, MOSSBANK_SOURCE_ASSETS "/fonts");
+  const auto before = library.create("Badge");
+  ASSERT_TRUE(before) << library.error();
+  library.forgetParsed();
+  const auto after = library.create("Badge");
+  ASSERT_TRUE(after) << library.error();
+  media::Bitmap first(400, 300, true, 0), second(400, 300, true, 0);
+  vec::draw(first, *before);
+  vec::draw(second, *after);
+  for (int y = 0; y < 300; y += 7)
+    for (int x = 0; x < 400; x += 7) ASSERT_EQ(first.getPixel32(x, y), second.getPixel32(x, y)) << x << ", " << y;
+  EXPECT_EQ(first.getPixel32(100, 220), 0xFF5DA130u) << "drawn at all";
+}
+
 TEST(Library, TimelineFramesLabelsAndInstancesThatStay) {
   const auto badge = fixtures().create("Badge");
   ASSERT_TRUE(badge);
