@@ -51,21 +51,19 @@ GpuTexture::GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, std::opt
   renderer_->textures_.insert(this);
 }
 
-GpuTexture::GpuTexture(Renderer& renderer, int width, int height, int bandRows, const PaintRows& paint,
+GpuTexture::GpuTexture(Renderer& renderer, int width, int height, int bandRows, const media::PaintBand& paint,
                        TextureSource source)
     : renderer_(&renderer), source_(std::move(source)) {
   if (bandRows <= 0) throw std::invalid_argument("texture bands without rows");
   allocate(width, height);
   try {
     std::vector<uint32_t> texels;
-    for (int top = 0; top < height; top += bandRows) {
-      const int rows = std::min(bandRows, height - top);
-      media::Bitmap band(width, rows, true, 0);
-      paint(band, top);
-      measureOpacity(band, top, rows);
-      const SDL_Rect area{0, top, width, rows};
-      uploadPixels(texture_, &area, band.data(), band.strideBytes(), width, rows, renderer_->premultiplied(), texels);
-    }
+    media::paintInBands(width, height, bandRows, paint, [&](const media::Bitmap& band, int top) {
+      measureOpacity(band, top, band.height());
+      const SDL_Rect area{0, top, width, band.height()};
+      uploadPixels(texture_, &area, band.data(), band.strideBytes(), width, band.height(), renderer_->premultiplied(),
+                   texels);
+    });
   } catch (...) {
     dropGpuMemory();
     throw;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "display/TextureSource.h"
+#include "media/Bands.h"
 #include "media/Bitmap.h"
 
 struct SDL_Texture;
@@ -37,12 +37,11 @@ class GpuTexture {
   // context takes the same part of what the source gives. Throws
   // std::invalid_argument also for a part the bitmap does not cover.
   GpuTexture(Renderer& renderer, const media::Bitmap& bitmap, Part part, TextureSource source);
-  // Texels made bandRows rows at a time, top to bottom: `paint` draws the
-  // rows from `top` on into a transparent bitmap of the texture's width,
-  // which goes up before the next band, so the whole is never held in
+  // Texels made bandRows rows at a time (see media::paintInBands), each
+  // band going up before the next is painted, so the whole is never held in
   // memory. Throws as the other forms do, and what `paint` throws.
-  using PaintRows = std::function<void(media::Bitmap& rows, int top)>;
-  GpuTexture(Renderer& renderer, int width, int height, int bandRows, const PaintRows& paint, TextureSource source);
+  GpuTexture(Renderer& renderer, int width, int height, int bandRows, const media::PaintBand& paint,
+             TextureSource source);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;

@@ -22,7 +22,7 @@ TexturePtr Texture::fromBitmapPart(Renderer& renderer, const media::Bitmap& bitm
 }
 
 TexturePtr Texture::fromRows(Renderer& renderer, int width, int height, int bandRows,
-                             const GpuTexture::PaintRows& paint, TextureSource source) {
+                             const media::PaintBand& paint, TextureSource source) {
   auto page = std::make_shared<GpuTexture>(renderer, width, height, bandRows, paint, std::move(source));
   return TexturePtr(new Texture(std::move(page), std::nullopt, std::nullopt));
 }

@@ -28,7 +28,7 @@ class Texture {
                                    TextureSource source);
   // A page made a band of rows at a time, as GpuTexture's banded form.
   static TexturePtr fromRows(Renderer& renderer, int width, int height, int bandRows,
-                             const GpuTexture::PaintRows& paint, TextureSource source);
+                             const media::PaintBand& paint, TextureSource source);
   // A region of `parent` in its own pixels. With a frame, the texture takes
   // the frame's size and the region is shown at (-frame.x, -frame.y) in it.
   static TexturePtr region(const TexturePtr& parent, core::Rect region, std::optional<core::Rect> frame = {});

@@ -110,11 +110,9 @@ std::vector<uint8_t> encodePngInBands(int width, int height, int bandRows, const
   if (width <= 0 || height <= 0 || bandRows <= 0) return {};
   RowEncoder encoder(width, height);
   try {
-    for (int top = 0; top < height && encoder.ok(); top += bandRows) {
-      Bitmap band(width, std::min(bandRows, height - top), true, 0);
-      paint(band, top);
+    paintInBands(width, height, bandRows, paint, [&encoder, width](const Bitmap& band, int) {
       for (int y = 0; y < band.height(); ++y) encoder.write(band.row(y), width);
-    }
+    });
   } catch (const std::exception&) {
     return {};
   }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
+#include "media/Bands.h"
 #include "media/Bitmap.h"
 #include "media/ImageLimits.h"
 #include "media/ImageResult.h"
@@ -20,12 +20,10 @@ std::vector<uint8_t> encodePng(const Bitmap& bitmap);
 // transparent black, so a mostly empty image is never held whole. Empty
 // too when the image is smaller than the bitmap.
 std::vector<uint8_t> encodePng(const Bitmap& bitmap, int width, int height);
-// A width x height image painted bandRows rows at a time, top to bottom:
-// `paint` draws the rows from `top` on into a transparent bitmap of the
-// image's width (shorter at the bottom), and they are encoded before the
-// next band, so the image is never held whole. Empty for an image without
-// pixels or when `paint` throws.
-using PaintBand = std::function<void(Bitmap& band, int top)>;
+// A width x height image painted bandRows rows at a time (see
+// paintInBands), each band encoded before the next is painted, so the image
+// is never held whole. Empty for an image without pixels or when `paint`
+// throws.
 std::vector<uint8_t> encodePngInBands(int width, int height, int bandRows, const PaintBand& paint);
 
 // PNG bytes to a premultiplied bitmap. Truncated, corrupt or non-PNG input

@@ -11,6 +11,7 @@
 #include "game/utils/AtlasLoader.h"
 #include "game/utils/MobileUtils.h"
 #include "game/utils/SaveLoadData.h"
+#include "media/Bands.h"
 #include "media/CoverageMask.h"
 #include "media/PackedBitmap.h"
 #include "media/Png.h"
@@ -124,12 +125,13 @@ void AssetsManager::addGraphicsByRows(std::vector<vec::DisplayObjectPtr> items, 
     // so neither it nor its items sit beside its texture.
     auto packed = std::make_shared<media::PackedBitmap>(layout.width, layout.height, true);
     auto coverage = std::make_shared<media::CoverageMask>(layout.width, layout.height);
-    for (int top = 0; top < layout.height; top += kPageBandRows) {
-      media::Bitmap band(layout.width, std::min(kPageBandRows, layout.height - top), true, 0);
-      layout.paintRows(band, top);
-      packed->packRows(band, top);
-      coverage->markRows(band, top);
-    }
+    media::paintInBands(
+        layout.width, layout.height, kPageBandRows,
+        [&layout](media::Bitmap& band, int top) { layout.paintRows(band, top); },
+        [&packed, &coverage](const media::Bitmap& band, int top) {
+          packed->packRows(band, top);
+          coverage->markRows(band, top);
+        });
     gpu::TexturePtr texture = gpu::Texture::fromRows(
         uploadRenderer(), layout.width, layout.height, kPageBandRows,
         [&packed](media::Bitmap& rows, int top) { packed->unpackRows(rows, top); },
