@@ -29,7 +29,6 @@ struct PendingLoad {
   std::vector<media::ReadAhead::Files> pageFileLists;
   std::string prefix;
   gpu::Renderer* renderer = nullptr;
-  std::vector<std::filesystem::path> pngFiles;
   AtlasLoader::Atlases atlases;
   std::optional<uint64_t> lastUploadTurn;
   bool retryPosted = false;
@@ -114,7 +113,9 @@ void startPage(PendingLoad& load, std::size_t index) {
 void uploadPage(PendingLoad& load, uint64_t turn) {
   std::unique_ptr<media::FileBatchLoader>& loader = load.pageLoaders[load.atlases.size()];
   const std::size_t number = load.atlases.size() + 1;
-  load.atlases.push_back(makePage(*loader, *load.renderer, pageName(load.prefix, number), load.pngFiles[number - 1]));
+  // The page's picture is the first of its files.
+  const std::filesystem::path& pngFile = load.pageFileLists[number - 1].front().first;
+  load.atlases.push_back(makePage(*loader, *load.renderer, pageName(load.prefix, number), pngFile));
   load.lastUploadTurn = turn;
   loader->clear();
   loader.reset();
@@ -153,7 +154,6 @@ void AtlasLoader::getAtlases(const std::string& prefix, uint32_t pageCount, cons
   load.renderer = &renderer;
   for (uint32_t n = 1; n <= pageCount; ++n) {
     load.pageFileLists.push_back(pageFiles(pageName(prefix, n), storage));
-    load.pngFiles.push_back(load.pageFileLists.back().front().first);
   }
   load.pageLoaders.resize(pageCount);
   for (std::size_t index = 0; index < kPagesInFlight; ++index) startPage(load, index);
